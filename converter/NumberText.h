@@ -1,0 +1,28 @@
+#pragma once
+// Number text of the converter: the general format with 15 significant digits,
+// and reading number text back (64-bit significand on x86-64 long double).
+#include <QChar>
+#include <QString>
+#include <optional>
+
+namespace numtext {
+
+// The decimal separator in force: the user's locale's (QLocale::system), "." when none.
+QChar DecimalSeparator();
+void SetDecimalSeparator(QChar separator);   // tests and locale changes
+void LoadSystemDecimalSeparator();           // read QLocale::system() again
+
+// General format, 15 significant digits, separator given or the one in force.
+QString FormatFloat(double value, QChar separator);
+QString FormatFloat(double value);
+
+// Reads number text with a 64-bit significand; nullopt when the text is no number.
+// Values beyond the extended range are no number; too small ones read as 0.
+std::optional<long double> ReadNumber(const QString &text, QChar separator);
+std::optional<long double> ReadNumber(const QString &text);
+
+// Holds an extended value as a double; throws EOverflow ("Floating point overflow")
+// when it lies beyond the range of a double.
+double ToDouble(long double value);
+
+} // namespace numtext

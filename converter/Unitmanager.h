@@ -1,0 +1,48 @@
+#pragma once
+// The converter's catalogue: groups of units with factors, and its file "Unit.XML".
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <vector>
+
+class TUnit {
+public:
+    QString Name = QStringLiteral("未知单位");
+    double Dynameter = 1.0;
+    QString Remark;
+};
+
+class TUnitType {
+public:
+    std::vector<std::unique_ptr<TUnit>> Units;   // owned, in order
+    QString Name = QStringLiteral("未知类型");
+    QString InternationalUnit;
+    QString Remark;
+    bool Visible = true;
+
+    TUnit *FindUnit(QString name) const;
+    // Takes the unit when no unit of its name is in the list; otherwise returns false
+    // and the unit stays with the caller (unit is left non-null).
+    bool AppendUnit(std::unique_ptr<TUnit> &unit);
+    void GetUnitNames(QStringList &list) const;
+};
+
+class TManager {
+public:
+    QString CopyRight = QStringLiteral("Velmora");
+    QString Version = QStringLiteral("1.0");
+    QString Remark;
+    std::vector<std::unique_ptr<TUnitType>> UnitTypes;   // owned, tab order
+    bool IsAtTop = false;
+
+    TUnitType *FindUnitType(QString name) const;
+    // Takes the group and returns it, or returns null and leaves it with the caller.
+    TUnitType *AppendUnitType(std::unique_ptr<TUnitType> &unitType);
+    void GetVisibleTypeNames(QStringList &list) const;
+
+    void SaveToFile(const QString &path) const;
+    void LoadFromFile(const QString &path);
+};
+
+struct _xmlNode;
+bool HasAttribute(const _xmlNode *element, const QString &name);
