@@ -21,6 +21,10 @@ QString FormatFloat(double value);
 std::optional<long double> ReadNumber(const QString &text, QChar separator);
 std::optional<long double> ReadNumber(const QString &text);
 
+// Reading a factor stored in the catalogue file: "." and "," are taken as the decimal
+// separator besides the one in force, so a file written under another locale still loads.
+std::optional<long double> ReadStoredNumber(const QString &text);
+
 // Holds an extended value as a double; throws EOverflow ("Floating point overflow")
 // when it lies beyond the range of a double.
 double ToDouble(long double value);

@@ -1,0 +1,278 @@
+#include "Unitmanager.h"
+#include "Errors.h"
+#include "NumberText.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <cerrno>
+#include <iconv.h>
+#include <libxml/parser.h>
+#include <libxml/tree.h>
+#include <libxml/xmlerror.h>
+
+// ---- the catalogue model ----------------------------------------------------
+
+TUnit *TUnitType::FindUnit(QString name) const
+{
+    for (std::size_t i = 0; i < Units.size(); ++i)
+        if (Units[i]->Name == name)
+            return Units[i].get();
+    return nullptr;
+}
+
+bool TUnitType::AppendUnit(std::unique_ptr<TUnit> &unit)
+{
+    if (FindUnit(unit->Name))
+        return false;
+    Units.push_back(std::move(unit));
+    return true;
+}
+
+void TUnitType::GetUnitNames(QStringList &list) const
+{
+    list.clear();
+    for (const auto &unit : Units)
+        list.append(unit->Name);
+}
+
+TUnitType *TManager::FindUnitType(QString name) const
+{
+    for (std::size_t i = 0; i < UnitTypes.size(); ++i)
+        if (UnitTypes[i]->Name == name)
+            return UnitTypes[i].get();
+    return nullptr;
+}
+
+TUnitType *TManager::AppendUnitType(std::unique_ptr<TUnitType> &unitType)
+{
+    if (FindUnitType(unitType->Name))
+        return nullptr;
+    UnitTypes.push_back(std::move(unitType));
+    return UnitTypes.back().get();
+}
+
+void TManager::GetVisibleTypeNames(QStringList &list) const
+{
+    list.clear();
+    for (const auto &unitType : UnitTypes)
+        if (unitType->Visible)
+            list.append(unitType->Name);
+}
+
+// ---- the catalogue file -----------------------------------------------------
+
+namespace {
+
+const xmlChar *Xml(const char *text) { return reinterpret_cast<const xmlChar *>(text); }
+
+struct DocumentDeleter {
+    void operator()(xmlDoc *document) const { xmlFreeDoc(document); }
+};
+using Document = std::unique_ptr<xmlDoc, DocumentDeleter>;
+
+const xmlAttr *FindAttribute(const xmlNode *element, const QByteArray &name)
+{
+    if (!element || element->type != XML_ELEMENT_NODE)
+        return nullptr;
+    for (const xmlAttr *attribute = element->properties; attribute; attribute = attribute->next)
+        if (!attribute->ns && name == reinterpret_cast<const char *>(attribute->name))
+            return attribute;
+    return nullptr;
+}
+
+// The attribute's text; an absent attribute (or a node that is no element) is Null,
+// which cannot become text.
+QString AttributeText(const xmlNode *node, const char *name)
+{
+    const xmlAttr *attribute = FindAttribute(node, QByteArray(name));
+    if (!attribute)
+        throw EVariantTypeCastError(QStringLiteral("Could not convert variant of type (Null) into type (String)"));
+    xmlChar *value = xmlNodeListGetString(node->doc, attribute->children, 1);
+    const QString text = QString::fromUtf8(reinterpret_cast<const char *>(value));
+    xmlFree(value);
+    return text;
+}
+
+void SetAttribute(xmlNode *element, const char *name, const QString &value)
+{
+    xmlNewProp(element, Xml(name), Xml(value.toUtf8().constData()));
+}
+
+double ReadFactor(const QString &text)
+{
+    const auto value = numtext::ReadStoredNumber(text);
+    if (!value)
+        throw EConvertError(QStringLiteral("'%1' is not a valid floating point value").arg(text));
+    return numtext::ToDouble(*value);
+}
+
+// White space between elements is no child node of the document.
+bool IsChild(const xmlNode *node) { return !(node->type == XML_TEXT_NODE && xmlIsBlankNode(node)); }
+
+QString DecodeGb2312(const QByteArray &bytes)
+{
+    iconv_t cd = iconv_open("UTF-8", "GB2312");
+    if (cd == iconv_t(-1))
+        return QString::fromLatin1(bytes);
+    QByteArray out;
+    char buffer[256];
+    char *in = const_cast<char *>(bytes.constData());
+    std::size_t inLeft = bytes.size();
+    while (inLeft > 0) {
+        char *outPtr = buffer;
+        std::size_t outLeft = sizeof buffer;
+        const std::size_t rc = iconv(cd, &in, &inLeft, &outPtr, &outLeft);
+        out.append(buffer, outPtr - buffer);
+        if (rc == std::size_t(-1) && errno != E2BIG) {
+            out.append("\xEF\xBF\xBD");   // a byte that is no GB2312 text
+            ++in;
+            --inLeft;
+        }
+    }
+    iconv_close(cd);
+    return QString::fromUtf8(out);
+}
+
+QString SourceLine(const QByteArray &content, int lineNumber)
+{
+    if (lineNumber < 1)
+        return QString();
+    const QList<QByteArray> lines = content.split('\n');
+    if (lineNumber > lines.size())
+        return QString();
+    QByteArray line = lines[lineNumber - 1];
+    if (line.endsWith('\r'))
+        line.chop(1);
+    return DecodeGb2312(line).left(40);
+}
+
+struct FirstError {
+    bool set = false;
+    QString reason;
+    int line = 0;
+};
+
+void RecordFirstError(void *data, xmlErrorPtr error)
+{
+    auto *first = static_cast<FirstError *>(static_cast<xmlParserCtxt *>(data)->_private);
+    if (first->set || !error || error->level < XML_ERR_ERROR)
+        return;
+    first->set = true;
+    first->reason = QString::fromUtf8(error->message ? error->message : "").trimmed();
+    first->line = error->line;
+}
+
+[[noreturn]] void ThrowParseError(const QString &reason, int line, const QByteArray &content)
+{
+    throw EDOMParseError(reason + QStringLiteral("\nLine: ") + QString::number(line) + u'\n'
+                         + SourceLine(content, line));
+}
+
+// Parses without network access, entity substitution or DTD loading.
+Document Parse(const QByteArray &content)
+{
+    struct ContextDeleter {
+        void operator()(xmlParserCtxt *context) const { xmlFreeParserCtxt(context); }
+    };
+    std::unique_ptr<xmlParserCtxt, ContextDeleter> context(xmlNewParserCtxt());
+    if (!context)
+        throw EDOMParseError(QStringLiteral("Out of memory\nLine: 0\n"));
+    FirstError first;
+    context->_private = &first;
+    context->sax->serror = RecordFirstError;
+    Document document(xmlCtxtReadMemory(context.get(), content.constData(), int(content.size()), nullptr,
+                                        nullptr, XML_PARSE_NOBLANKS | XML_PARSE_NONET));
+    if (!document || !xmlDocGetRootElement(document.get())) {
+        if (!first.set) {
+            const xmlError *last = xmlCtxtGetLastError(context.get());
+            first.reason = QString::fromUtf8(last && last->message ? last->message : "Document is empty").trimmed();
+            first.line = last ? last->line : 0;
+        }
+        ThrowParseError(first.reason, first.line, content);
+    }
+    return document;
+}
+
+} // namespace
+
+bool HasAttribute(const _xmlNode *element, const QString &name)
+{
+    return FindAttribute(element, name.toUtf8()) != nullptr;
+}
+
+void TManager::SaveToFile(const QString &path) const
+{
+    Document document(xmlNewDoc(Xml("1.0")));
+    xmlNode *root = xmlNewDocNode(document.get(), nullptr, Xml("TManager"), nullptr);
+    xmlDocSetRootElement(document.get(), root);
+    SetAttribute(root, "Version", Version);
+    SetAttribute(root, "CopyRight", CopyRight);
+    SetAttribute(root, "Remark", Remark);
+    SetAttribute(root, "IsAtTop", IsAtTop ? QStringLiteral("fsStayOnTop") : QStringLiteral("fsNormal"));
+    for (const auto &unitType : UnitTypes) {
+        xmlNode *group = xmlNewChild(root, nullptr, Xml("TUnitType"), nullptr);
+        SetAttribute(group, "Name", unitType->Name);
+        SetAttribute(group, "InternationalUnit", unitType->InternationalUnit);
+        SetAttribute(group, "Visible", unitType->Visible ? QStringLiteral("IsVisible") : QStringLiteral("UnVisible"));
+        SetAttribute(group, "Remark", unitType->Remark);
+        for (const auto &unit : unitType->Units) {
+            xmlNode *element = xmlNewChild(group, nullptr, Xml("TUnit"), nullptr);
+            SetAttribute(element, "Name", unit->Name);
+            SetAttribute(element, "Dynameter", numtext::FormatFloat(unit->Dynameter));
+            SetAttribute(element, "Remark", unit->Remark);
+        }
+    }
+
+    // Characters that GB2312 cannot hold are written as character references.
+    xmlChar *text = nullptr;
+    int size = 0;
+    xmlDocDumpMemoryEnc(document.get(), &text, &size, "GB2312");
+    const QByteArray bytes(reinterpret_cast<const char *>(text), text ? size : 0);
+    xmlFree(text);
+    if (!text || size <= 0)
+        throw EFileWriteError(QStringLiteral("Cannot write file %1: the catalogue cannot be encoded as GB2312").arg(path));
+
+    // The old file is replaced only once the new one is written in full.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        throw EFileWriteError(QStringLiteral("Cannot write file %1: %2").arg(path, file.errorString()));
+}
+
+void TManager::LoadFromFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw EDOMParseError(file.errorString() + QStringLiteral("\nLine: 0\n"));
+    const QByteArray content = file.readAll();
+    file.close();
+    const Document document = Parse(content);
+
+    UnitTypes.clear();
+    const xmlNode *root = xmlDocGetRootElement(document.get());
+    if (HasAttribute(root, QStringLiteral("IsAtTop")))
+        IsAtTop = AttributeText(root, "IsAtTop") == QLatin1String("fsStayOnTop");
+
+    for (const xmlNode *groupNode = root->children; groupNode; groupNode = groupNode->next) {
+        if (!IsChild(groupNode))
+            continue;
+        auto unitType = std::make_unique<TUnitType>();
+        unitType->Name = AttributeText(groupNode, "Name");
+        unitType->InternationalUnit = AttributeText(groupNode, "InternationalUnit");
+        unitType->Visible = AttributeText(groupNode, "Visible") != QLatin1String("UnVisible");
+        unitType->Remark = AttributeText(groupNode, "Remark");
+        // A refused group still reads its units, then goes with them.
+        TUnitType *target = AppendUnitType(unitType);
+        if (!target)
+            target = unitType.get();
+
+        for (const xmlNode *unitNode = groupNode->children; unitNode; unitNode = unitNode->next) {
+            if (!IsChild(unitNode))
+                continue;
+            auto unit = std::make_unique<TUnit>();
+            unit->Name = AttributeText(unitNode, "Name");
+            unit->Dynameter = ReadFactor(AttributeText(unitNode, "Dynameter"));
+            unit->Remark = AttributeText(unitNode, "Remark");
+            target->AppendUnit(unit);
+        }
+    }
+}
