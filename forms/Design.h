@@ -16,11 +16,13 @@ struct Color {
     enum class Type : std::uint8_t { Default, Rgb, System } type = Type::Default;
     std::uint32_t rgb = 0;
     SysColor sys = SysColor::Window;
+    friend constexpr bool operator==(const Color &, const Color &) = default;
 };
 constexpr Color rgb(std::uint32_t value) { return Color{Color::Type::Rgb, value, SysColor::Window}; }
 constexpr Color sys(SysColor value) { return Color{Color::Type::System, 0, value}; }
 
-// face null: the form's font. points 0: the form's size.
+// face null: the form's face. points 0: the form's size. Both unset: the form's
+// font as a whole, its boldness included.
 struct Font {
     const char *face = nullptr;
     double points = 0;
@@ -55,6 +57,24 @@ struct ControlDesign {
     ShapeKind shape = ShapeKind::Rectangle;
     bool opaque = false;            // shape: filled with backColor
     Color fillColor{};              // shape: solid fill when set
+};
+
+enum class BorderStyle : std::uint8_t { Sizable, FixedSingle };
+enum class WindowState : std::uint8_t { Normal, Maximized };
+enum class StartPosition : std::uint8_t { Default, CenterScreen };
+
+// The window itself. Client size in twips; menu items are rows of the control table.
+struct FormDesign {
+    const char *name;
+    const char *caption = "";
+    int clientWidth = 0, clientHeight = 0;
+    Color backColor{};              // default: COLOR_BTNFACE
+    Font font{};                    // every control that names no font of its own uses it
+    BorderStyle border = BorderStyle::Sizable;
+    bool maxButton = true;
+    bool minButton = true;
+    WindowState startState = WindowState::Normal;
+    StartPosition startPosition = StartPosition::Default;
 };
 
 } // namespace forms

@@ -1,0 +1,653 @@
+#include "Forms.h"
+#include "Widgets.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QPainter>
+#include <QPalette>
+
+#include <cmath>
+
+namespace forms {
+
+namespace {
+
+QString utf8(const char *text) { return text ? QString::fromUtf8(text) : QString(); }
+
+Qt::Alignment toQt(Align alignment, Qt::Alignment vertical)
+{
+    switch (alignment) {
+    case Align::Right: return Qt::AlignRight | vertical;
+    case Align::Center: return Qt::AlignHCenter | vertical;
+    case Align::Left: break;
+    }
+    return Qt::AlignLeft | vertical;
+}
+
+Color orDefault(Color designed, Color fallback)
+{
+    return designed.type == Color::Type::Default ? fallback : designed;
+}
+
+// Default: not drawn (the container shows through).
+QColor drawnColor(Color color)
+{
+    return color.type == Color::Type::Default ? QColor() : toQColor(color);
+}
+
+const Color ButtonText = sys(SysColor::BtnText);
+const Color ButtonFace = sys(SysColor::BtnFace);
+const Color Transparent{};
+
+} // namespace
+
+int twipsToPixels(int twips) { return static_cast<int>(std::lround(twips / double(TwipsPerPixel))); }
+int pixelsToTwips(int pixels) { return pixels * TwipsPerPixel; }
+
+QColor toQColor(Color color)
+{
+    const QPalette palette = QApplication::palette();
+    switch (color.type) {
+    case Color::Type::Rgb:
+        return QColor::fromRgb((color.rgb >> 16) & 0xFF, (color.rgb >> 8) & 0xFF, color.rgb & 0xFF);
+    case Color::Type::System:
+        switch (color.sys) {
+        case SysColor::Background: return QColor(Qt::black);   // no desktop colour here
+        case SysColor::Window: return palette.color(QPalette::Base);
+        case SysColor::WindowText: return palette.color(QPalette::Text);
+        case SysColor::BtnFace: return palette.color(QPalette::Button);
+        case SysColor::BtnText: return palette.color(QPalette::ButtonText);
+        }
+        break;
+    case Color::Type::Default: break;
+    }
+    return palette.color(QPalette::WindowText);
+}
+
+QFont toQFont(const Font &font, const QFont &formFont)
+{
+    if (!font.face && font.points <= 0)
+        return formFont;
+    QFont result(formFont);
+    if (font.face)
+        result.setFamily(QString::fromUtf8(font.face));
+    if (font.points > 0)
+        result.setPointSizeF(font.points);
+    result.setBold(font.bold);
+    return result;
+}
+
+namespace detail {
+
+MouseEvent toMouseEvent(const QMouseEvent *event)
+{
+    const QPoint at = event->position().toPoint();
+    return MouseEvent{event->button(), event->modifiers(), pixelsToTwips(at.x()), pixelsToTwips(at.y())};
+}
+
+void FrameWidget::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    if (back.isValid())
+        painter.fillRect(rect(), back);
+    const QFontMetrics metrics(font());
+    const int top = metrics.height() / 2;
+    QRect textRect;
+    if (!caption.isEmpty()) {
+        textRect = QRect(8, 0, metrics.horizontalAdvance(caption) + 4, metrics.height());
+        // the border stops at the caption
+        painter.setClipRegion(QRegion(rect()).subtracted(QRegion(textRect)));
+    }
+    const QRect box(0, top, width() - 2, height() - top - 2);
+    painter.setPen(palette().color(QPalette::Dark));
+    painter.drawRect(box);
+    painter.setPen(palette().color(QPalette::Light));
+    painter.drawRect(box.translated(1, 1));
+    if (!caption.isEmpty()) {
+        painter.setClipping(false);
+        painter.setPen(fore);
+        painter.drawText(textRect, Qt::AlignCenter | Qt::TextSingleLine, caption);
+    }
+}
+
+OptionWidget::OptionWidget(OptionButton &owner, QWidget *parent) : QRadioButton(parent)
+{
+    setAutoExclusive(false);
+    QObject::connect(this, &QAbstractButton::clicked, this, [&owner] { owner.userClick(); });
+}
+
+ShapeWidget::ShapeWidget(QWidget *parent) : QWidget(parent)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void ShapeWidget::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QRectF area = QRectF(rect()).adjusted(borderWidth / 2.0, borderWidth / 2.0, -borderWidth / 2.0,
+                                          -borderWidth / 2.0);
+    const bool square = kind == ShapeKind::Square || kind == ShapeKind::Circle
+                        || kind == ShapeKind::RoundedSquare;
+    if (square) {
+        const double side = std::min(area.width(), area.height());
+        area = QRectF(area.center().x() - side / 2, area.center().y() - side / 2, side, side);
+    }
+    painter.setPen(QPen(border, borderWidth));
+    // a solid fill lies over the opaque back colour
+    painter.setBrush(fill.isValid() ? QBrush(fill) : back.isValid() ? QBrush(back) : QBrush());
+    switch (kind) {
+    case ShapeKind::Circle:
+    case ShapeKind::Oval: painter.drawEllipse(area); break;
+    case ShapeKind::RoundedRectangle:
+    case ShapeKind::RoundedSquare: {
+        const double radius = std::min(area.width(), area.height()) / 6;
+        painter.drawRoundedRect(area, radius, radius);
+        break;
+    }
+    case ShapeKind::Rectangle:
+    case ShapeKind::Square: painter.drawRect(area); break;
+    }
+}
+
+LineWidget::LineWidget(QWidget *parent) : QWidget(parent)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void LineWidget::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setPen(QPen(color, width, Qt::SolidLine, Qt::FlatCap));
+    if (from == to)
+        painter.drawPoint(from);
+    else
+        painter.drawLine(from, to);
+}
+
+} // namespace detail
+
+// ---- Control
+
+Control::Control(Form &form, const ControlDesign &design)
+    : form_(form), kind_(design.kind), name_(utf8(design.name)), index_(design.index), tag_(utf8(design.tag))
+{
+}
+
+Control::~Control() = default;
+
+QString Control::objectName() const
+{
+    return index_ < 0 ? name_ : QStringLiteral("%1(%2)").arg(name_).arg(index_);
+}
+
+void Control::fireClick() const
+{
+    if (click_)
+        click_();
+}
+
+bool Control::reachable() const { return visible(); }
+
+void Control::click()
+{
+    if (reachable())
+        fireClick();
+}
+
+// ---- VisualControl
+
+VisualControl::VisualControl(Form &form, const ControlDesign &design, QWidget *widget, Color defaultFore,
+                             Color defaultBack)
+    : Control(form, design), widget_(widget), fore_(orDefault(design.foreColor, defaultFore)),
+      back_(orDefault(design.backColor, defaultBack))
+{
+    widget_->setObjectName(objectName());
+    widget_->setFont(toQFont(design.font, form.formFont()));
+    if (design.toolTip)
+        widget_->setToolTip(utf8(design.toolTip));
+}
+
+VisualControl::~VisualControl() = default;
+
+bool VisualControl::visible() const { return !widget_->isHidden(); }
+void VisualControl::setVisible(bool visible) { widget_->setVisible(visible); }
+
+bool VisualControl::reachable() const
+{
+    return widget_->isEnabled() && widget_->isVisibleTo(form().client());
+}
+
+QString VisualControl::toolTipText() const { return widget_->toolTip(); }
+void VisualControl::setToolTipText(const QString &text) { widget_->setToolTip(text); }
+
+void VisualControl::setForeColor(Color color)
+{
+    fore_ = color;
+    applyColors();
+}
+
+void VisualControl::setBackColor(Color color)
+{
+    back_ = color;
+    applyColors();
+}
+
+QFont VisualControl::font() const { return widget_->font(); }
+void VisualControl::setFont(const QFont &font) { widget_->setFont(font); }
+
+void VisualControl::fireMouseDown(const MouseEvent &event) const
+{
+    if (mouseDown_)
+        mouseDown_(event);
+}
+
+void VisualControl::fireMouseUp(const MouseEvent &event) const
+{
+    if (mouseUp_)
+        mouseUp_(event);
+}
+
+void VisualControl::applyColors() { applyPalette(true); }
+
+// Text in the fore colour on the back colour; a default back colour lets the container show.
+void VisualControl::applyPalette(bool fillBackground)
+{
+    QPalette palette = widget_->palette();
+    const QColor fore = toQColor(fore_);
+    palette.setColor(QPalette::WindowText, fore);
+    palette.setColor(QPalette::Text, fore);
+    palette.setColor(QPalette::ButtonText, fore);
+    const bool drawn = back_.type != Color::Type::Default;
+    if (drawn) {
+        const QColor back = toQColor(back_);
+        palette.setColor(QPalette::Window, back);
+        palette.setColor(QPalette::Base, back);
+        palette.setColor(QPalette::Button, back);
+    }
+    widget_->setPalette(palette);
+    widget_->setAutoFillBackground(fillBackground && drawn);
+}
+
+// ---- BoxControl
+
+BoxControl::BoxControl(Form &form, const ControlDesign &design, QWidget *widget, Color defaultFore,
+                       Color defaultBack)
+    : VisualControl(form, design, widget, defaultFore, defaultBack), left_(design.left), top_(design.top),
+      width_(design.width), height_(design.height)
+{
+    place();
+}
+
+void BoxControl::setLeft(int twips) { move(twips, top_, width_, height_); }
+void BoxControl::setTop(int twips) { move(left_, twips, width_, height_); }
+void BoxControl::setWidth(int twips) { move(left_, top_, twips, height_); }
+void BoxControl::setHeight(int twips) { move(left_, top_, width_, twips); }
+
+void BoxControl::move(int left, int top, int width, int height)
+{
+    left_ = left;
+    top_ = top;
+    width_ = width;
+    height_ = height;
+    place();
+}
+
+void BoxControl::place()
+{
+    widget()->setGeometry(twipsToPixels(left_), twipsToPixels(top_), std::max(0, twipsToPixels(width_)),
+                          std::max(0, twipsToPixels(height_)));
+}
+
+// ---- Label
+
+namespace {
+detail::LabelWidget *labelWidget(const Label &label) { return static_cast<detail::LabelWidget *>(label.widget()); }
+} // namespace
+
+Label::Label(Form &form, const ControlDesign &design)
+    : BoxControl(form, design, new detail::LabelWidget(*this, form.client()), ButtonText, Transparent),
+      alignment_(design.alignment)
+{
+    auto *label = labelWidget(*this);
+    label->setTextFormat(Qt::PlainText);
+    label->setText(utf8(design.caption));
+    label->setWordWrap(design.wordWrap);
+    label->setAlignment(toQt(alignment_, Qt::AlignTop));
+    if (design.border) {
+        label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        label->setLineWidth(1);
+    }
+    applyColors();
+}
+
+QString Label::caption() const { return labelWidget(*this)->text(); }
+void Label::setCaption(const QString &caption) { labelWidget(*this)->setText(caption); }
+
+void Label::setAlignment(Align alignment)
+{
+    alignment_ = alignment;
+    labelWidget(*this)->setAlignment(toQt(alignment, Qt::AlignTop));
+}
+
+bool Label::wordWrap() const { return labelWidget(*this)->wordWrap(); }
+bool Label::border() const { return labelWidget(*this)->frameStyle() != QFrame::NoFrame; }
+void Label::applyColors() { applyPalette(true); }
+
+// ---- TextBox
+
+namespace {
+QLineEdit *lineEdit(const TextBox &box) { return static_cast<QLineEdit *>(box.widget()); }
+} // namespace
+
+TextBox::TextBox(Form &form, const ControlDesign &design)
+    : BoxControl(form, design, new QLineEdit(form.client()), sys(SysColor::WindowText), sys(SysColor::Window)),
+      pointer_(design.mousePointer), alignment_(design.alignment)
+{
+    auto *edit = lineEdit(*this);
+    edit->setText(utf8(design.caption));
+    edit->setCursorPosition(0);
+    edit->setReadOnly(design.locked);
+    edit->setAlignment(toQt(alignment_, Qt::AlignVCenter));
+    setMousePointer(pointer_);
+    applyColors();
+}
+
+QString TextBox::text() const { return lineEdit(*this)->text(); }
+
+void TextBox::setText(const QString &text)
+{
+    lineEdit(*this)->setText(text);
+    lineEdit(*this)->setCursorPosition(0);
+}
+
+bool TextBox::locked() const { return lineEdit(*this)->isReadOnly(); }
+void TextBox::setLocked(bool locked) { lineEdit(*this)->setReadOnly(locked); }
+
+void TextBox::setMousePointer(Pointer pointer)
+{
+    pointer_ = pointer;
+    widget()->setCursor(pointer == Pointer::NoDrop ? Qt::ForbiddenCursor : Qt::IBeamCursor);
+}
+
+void TextBox::setAlignment(Align alignment)
+{
+    alignment_ = alignment;
+    lineEdit(*this)->setAlignment(toQt(alignment, Qt::AlignVCenter));
+}
+
+void TextBox::applyColors() { applyPalette(false); }
+
+// ---- CommandButton
+
+namespace {
+QPushButton *pushButton(const CommandButton &button) { return static_cast<QPushButton *>(button.widget()); }
+} // namespace
+
+CommandButton::CommandButton(Form &form, const ControlDesign &design)
+    : BoxControl(form, design, new QPushButton(form.client()), ButtonText, ButtonFace)
+{
+    auto *button = pushButton(*this);
+    button->setText(utf8(design.caption));
+    button->setAutoDefault(false);
+    button->setDefault(false);
+    button->setFocusPolicy(Qt::StrongFocus);
+    QObject::connect(button, &QAbstractButton::clicked, button, [this] { fireClick(); });
+    applyColors();
+}
+
+QString CommandButton::caption() const { return pushButton(*this)->text(); }
+void CommandButton::setCaption(const QString &caption) { pushButton(*this)->setText(caption); }
+void CommandButton::applyColors() { applyPalette(false); }
+
+// ---- OptionButton
+
+namespace {
+QRadioButton *radio(const OptionButton &option) { return static_cast<QRadioButton *>(option.widget()); }
+} // namespace
+
+OptionButton::OptionButton(Form &form, const ControlDesign &design)
+    : BoxControl(form, design, new detail::OptionWidget(*this, form.client()), ButtonText, Transparent)
+{
+    radio(*this)->setText(utf8(design.caption));
+    radio(*this)->setChecked(design.value);
+    radio(*this)->setFocusPolicy(Qt::StrongFocus);
+    applyColors();
+}
+
+QString OptionButton::caption() const { return radio(*this)->text(); }
+void OptionButton::setCaption(const QString &caption) { radio(*this)->setText(caption); }
+bool OptionButton::value() const { return radio(*this)->isChecked(); }
+
+std::vector<OptionButton *> OptionButton::group() const
+{
+    std::vector<OptionButton *> members;
+    for (Control *control : form().controls()) {
+        auto *option = control->kind() == Kind::OptionButton ? static_cast<OptionButton *>(control) : nullptr;
+        if (option && option->container() == container())
+            members.push_back(option);
+    }
+    return members;
+}
+
+void OptionButton::setValue(bool value)
+{
+    if (!value) {
+        radio(*this)->setChecked(false);
+        return;
+    }
+    if (this->value())
+        return;
+    for (OptionButton *other : group())
+        if (other != this)
+            radio(*other)->setChecked(false);
+    radio(*this)->setChecked(true);
+    fireClick();
+}
+
+void OptionButton::userClick() { setValue(true); }
+
+void OptionButton::click()
+{
+    if (reachable())
+        userClick();
+}
+
+void OptionButton::applyColors() { applyPalette(true); }
+
+// ---- CheckBox
+
+namespace {
+QCheckBox *checkWidget(const CheckBox &box) { return static_cast<QCheckBox *>(box.widget()); }
+} // namespace
+
+CheckBox::CheckBox(Form &form, const ControlDesign &design)
+    : BoxControl(form, design, new QCheckBox(form.client()), ButtonText, Transparent)
+{
+    auto *box = checkWidget(*this);
+    box->setText(utf8(design.caption));
+    box->setChecked(design.value);
+    box->setFocusPolicy(Qt::StrongFocus);
+    QObject::connect(box, &QAbstractButton::clicked, box, [this] { fireClick(); });
+    applyColors();
+}
+
+QString CheckBox::caption() const { return checkWidget(*this)->text(); }
+void CheckBox::setCaption(const QString &caption) { checkWidget(*this)->setText(caption); }
+bool CheckBox::value() const { return checkWidget(*this)->isChecked(); }
+
+void CheckBox::setValue(bool value)
+{
+    if (value == this->value())
+        return;
+    checkWidget(*this)->setChecked(value);
+    fireClick();
+}
+
+void CheckBox::click()
+{
+    if (reachable())
+        checkWidget(*this)->click();
+}
+
+void CheckBox::applyColors() { applyPalette(true); }
+
+// ---- Frame, PictureBox
+
+namespace {
+detail::FrameWidget *frameWidget(const Frame &frame) { return static_cast<detail::FrameWidget *>(frame.widget()); }
+} // namespace
+
+Frame::Frame(Form &form, const ControlDesign &design)
+    : BoxControl(form, design, new detail::FrameWidget(*this, form.client()), ButtonText, Transparent)
+{
+    frameWidget(*this)->caption = utf8(design.caption);
+    applyColors();
+}
+
+QString Frame::caption() const { return frameWidget(*this)->caption; }
+
+void Frame::setCaption(const QString &caption)
+{
+    frameWidget(*this)->caption = caption;
+    widget()->update();
+}
+
+void Frame::applyColors()
+{
+    auto *frame = frameWidget(*this);
+    frame->fore = toQColor(foreColor());
+    frame->back = drawnColor(backColor());
+    applyPalette(false);
+    frame->update();
+}
+
+PictureBox::PictureBox(Form &form, const ControlDesign &design)
+    : BoxControl(form, design, new detail::PictureWidget(*this, form.client()), ButtonText, ButtonFace)
+{
+    applyColors();
+}
+
+// ---- Shape
+
+namespace {
+detail::ShapeWidget *shapeWidget(const Shape &shape) { return static_cast<detail::ShapeWidget *>(shape.widget()); }
+} // namespace
+
+Shape::Shape(Form &form, const ControlDesign &design)
+    : BoxControl(form, design, new detail::ShapeWidget(form.client()), sys(SysColor::WindowText),
+                 sys(SysColor::Window)),
+      shape_(design.shape), opaque_(design.opaque), fill_(design.fillColor), borderWidth_(design.lineWidth)
+{
+    applyColors();
+}
+
+void Shape::setShape(ShapeKind kind)
+{
+    shape_ = kind;
+    applyColors();
+}
+
+void Shape::setOpaque(bool opaque)
+{
+    opaque_ = opaque;
+    applyColors();
+}
+
+void Shape::setFillColor(Color color)
+{
+    fill_ = color;
+    applyColors();
+}
+
+void Shape::setBorderWidth(int pixels)
+{
+    borderWidth_ = pixels;
+    applyColors();
+}
+
+void Shape::applyColors()
+{
+    auto *shape = shapeWidget(*this);
+    shape->kind = shape_;
+    shape->border = toQColor(foreColor());
+    shape->back = opaque_ ? toQColor(backColor()) : QColor();
+    shape->fill = drawnColor(fill_);
+    shape->borderWidth = borderWidth_;
+    shape->update();
+}
+
+// ---- Line
+
+namespace {
+detail::LineWidget *lineWidget(const Line &line) { return static_cast<detail::LineWidget *>(line.widget()); }
+} // namespace
+
+Line::Line(Form &form, const ControlDesign &design)
+    : VisualControl(form, design, new detail::LineWidget(form.client()), sys(SysColor::WindowText), Transparent),
+      x1_(design.left), y1_(design.top), x2_(design.width), y2_(design.height), width_(design.lineWidth)
+{
+    applyColors();
+    place();
+}
+
+void Line::setX1(int twips) { setPoints(twips, y1_, x2_, y2_); }
+void Line::setY1(int twips) { setPoints(x1_, twips, x2_, y2_); }
+void Line::setX2(int twips) { setPoints(x1_, y1_, twips, y2_); }
+void Line::setY2(int twips) { setPoints(x1_, y1_, x2_, twips); }
+
+void Line::setPoints(int x1, int y1, int x2, int y2)
+{
+    x1_ = x1;
+    y1_ = y1;
+    x2_ = x2;
+    y2_ = y2;
+    place();
+}
+
+void Line::setBorderWidth(int pixels)
+{
+    width_ = pixels;
+    place();
+}
+
+void Line::applyColors()
+{
+    lineWidget(*this)->color = toQColor(foreColor());
+    widget()->update();
+}
+
+// The widget spans the line's bounding box with room for the pen.
+void Line::place()
+{
+    const QPoint from(twipsToPixels(x1_), twipsToPixels(y1_));
+    const QPoint to(twipsToPixels(x2_), twipsToPixels(y2_));
+    const int margin = width_ / 2 + 1;
+    const QRect box = QRect(from, to).normalized().adjusted(-margin, -margin, margin, margin);
+    auto *line = lineWidget(*this);
+    line->from = from - box.topLeft();
+    line->to = to - box.topLeft();
+    line->width = width_;
+    line->setGeometry(box);
+    line->update();
+}
+
+// ---- MenuItem
+
+MenuItem::MenuItem(Form &form, const ControlDesign &design, QAction *action) : Control(form, design), action_(action)
+{
+    action_->setObjectName(objectName());
+    action_->setText(utf8(design.caption));
+    action_->setVisible(design.visible);
+    if (design.toolTip)
+        action_->setToolTip(utf8(design.toolTip));
+    QObject::connect(action_, &QAction::triggered, action_, [this] { fireClick(); });
+}
+
+QString MenuItem::caption() const { return action_->text(); }
+void MenuItem::setCaption(const QString &caption) { action_->setText(caption); }
+bool MenuItem::visible() const { return action_->isVisible(); }
+void MenuItem::setVisible(bool visible) { action_->setVisible(visible); }
+bool MenuItem::reachable() const { return action_->isVisible() && action_->isEnabled(); }
+
+} // namespace forms
