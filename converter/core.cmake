@@ -9,3 +9,19 @@ add_library(mensoray_core STATIC
   ${CMAKE_CURRENT_LIST_DIR}/Errors.h)
 target_include_directories(mensoray_core PUBLIC ${CMAKE_CURRENT_LIST_DIR})
 target_link_libraries(mensoray_core PUBLIC Qt6::Core LibXml2::LibXml2)
+
+# The readable table of the default catalogue, and the tool that writes Unit.XML from it
+# (built, never installed).
+add_library(mensoray_default_catalogue STATIC
+  ${CMAKE_CURRENT_LIST_DIR}/tools/DefaultCatalogue.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/tools/DefaultCatalogue.h)
+target_include_directories(mensoray_default_catalogue PUBLIC ${CMAKE_CURRENT_LIST_DIR}/tools)
+target_link_libraries(mensoray_default_catalogue PUBLIC mensoray_core)
+
+add_executable(make_default_catalogue ${CMAKE_CURRENT_LIST_DIR}/tools/make_default_catalogue.cpp)
+target_link_libraries(make_default_catalogue PRIVATE mensoray_default_catalogue)
+
+# The program reads Unit.XML from its own folder: ship the default one there.
+if(EXISTS ${CMAKE_CURRENT_LIST_DIR}/Unit.XML)
+  configure_file(${CMAKE_CURRENT_LIST_DIR}/Unit.XML ${CMAKE_CURRENT_BINARY_DIR}/Unit.XML COPYONLY)
+endif()

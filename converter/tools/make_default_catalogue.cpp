@@ -1,0 +1,26 @@
+// Writes the default catalogue with the program's own writer: make_default_catalogue OUTPUT
+#include "DefaultCatalogue.h"
+#include "Errors.h"
+#include "NumberText.h"
+#include "Unitmanager.h"
+
+#include <QString>
+#include <cstdio>
+
+int main(int argc, char **argv)
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s OUTPUT\n", argv[0]);
+        return 2;
+    }
+    numtext::SetDecimalSeparator(u'.');   // the shipped file carries full stops
+    TManager manager;
+    FillDefaultCatalogue(manager);
+    try {
+        manager.SaveToFile(QString::fromLocal8Bit(argv[1]));
+    } catch (const Exception &error) {
+        std::fprintf(stderr, "%s\n", error.what());
+        return 1;
+    }
+    return 0;
+}
