@@ -1,8 +1,6 @@
 #include "Palette.h"
 
-#include <charconv>
 #include <cmath>
-#include <cstdlib>
 
 namespace ringohm {
 
@@ -149,26 +147,6 @@ Scaled ScaleValue(double digits, double multiplier)
 std::array<std::string, 3> UnitNames()
 {
     return {"Ω", "kΩ", "MΩ"};
-}
-
-std::string FloatText(float value)
-{
-    char buffer[32];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 7);
-    return std::string(buffer, result.ptr);
-}
-
-double ReadNumber(const std::string &text)
-{
-    double value = 0.0;
-    const char *begin = text.data();
-    const char *end = begin + text.size();
-    while (begin != end && *begin == ' ')
-        ++begin;
-    if (begin != end && *begin == '+')
-        ++begin;
-    std::from_chars(begin, end, value, std::chars_format::fixed);
-    return value;
 }
 
 } // namespace ringohm

@@ -87,10 +87,4 @@ Scaled ScaleValue(double digits, double multiplier);
 
 std::array<std::string, 3> UnitNames();
 
-// Up to 7 significant digits, no trailing zeros, "." as the point, "0" before it below 1.
-std::string FloatText(float value);
-
-// Reads a whole or decimal number from the start of text; 0 when there is none.
-double ReadNumber(const std::string &text);
-
 } // namespace ringohm

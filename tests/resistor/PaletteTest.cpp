@@ -1,5 +1,7 @@
 #include "Palette.h"
 
+#include "forms/Numbers.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
@@ -18,7 +20,7 @@ struct Row {
 
 void PrintTo(const Row &row, std::ostream *os) { *os << row.what; }
 
-// The window's CalculateValue writes these texts from the model's steps in this order.
+// The window's steps, with the forms run time's number text between them.
 struct Texts {
     std::string digits, power, value, unit, tolerance;
     float scaled;
@@ -37,11 +39,11 @@ Texts Calculate(const std::array<int, StripeCount> &codes, bool fourBands)
     }
     const Matched m = MatchStripes(stripes, backs, tags, fourBands);
     Texts t;
-    t.digits = FloatText(DigitsOf(m));
+    t.digits = forms::Str(DigitsOf(m)).toStdString();
     t.power = PowerText(m.power);
-    const Scaled s = ScaleValue(ReadNumber(t.digits), m.multiplier);
+    const Scaled s = ScaleValue(forms::Val(QString::fromStdString(t.digits)), m.multiplier);
     t.unit = UnitNames()[s.unit];
-    t.value = FloatText(s.value);
+    t.value = forms::Str(s.value).toStdString();
     t.tolerance = m.tolerance;
     t.scaled = s.value;
     return t;
@@ -177,25 +179,6 @@ TEST(Palette, LayoutsNeverShowTwoEntriesAtOnePlace)
         }
         EXPECT_EQ(lefts.size(), static_cast<std::size_t>(shown)) << static_cast<int>(layout);
     }
-}
-
-TEST(FloatText, SevenSignificantDigitsWithoutTrailingZeros)
-{
-    const std::pair<float, const char *> cases[] = {
-        {4.52f, "4.52"}, {1.0f, "1"}, {0.1f, "0.1"}, {0.01f, "0.01"}, {1234567.0f, "1234567"},
-        {1.2345678f, "1.234568"}, {99000.0f, "99000"}, {470.0f, "470"},
-    };
-    for (const auto &[value, text] : cases)
-        EXPECT_EQ(FloatText(value), text) << text;
-}
-
-TEST(ReadNumber, ReadsTheLeadingNumber)
-{
-    EXPECT_EQ(ReadNumber("452"), 452.0);
-    EXPECT_EQ(ReadNumber(" 1001"), 1001.0);
-    EXPECT_EQ(ReadNumber("4.5abc"), 4.5);
-    EXPECT_EQ(ReadNumber(""), 0.0);
-    EXPECT_EQ(ReadNumber("abc"), 0.0);
 }
 
 } // namespace
