@@ -1,0 +1,22 @@
+#include "electrical/Voltaric.h"
+
+#include "electrical/VoltaricDesign.h"
+
+namespace voltaric {
+
+Voltaric::Voltaric(QWidget *parent)
+    : forms::Form(voltaricWindow(), voltaricControls(), parent),
+      Frame4(frame("Frame4")), Frame7(frame("Frame7")),
+      aa(option("aa")), vv(option("vv")), rr(option("rr")),
+      zzz(option("zzz")), zzzz(option("zzzz")), zzzzz(option("zzzzz")),
+      Label30(label("Label30")), Label31(label("Label31")), Label32(label("Label32")),
+      Label38(label("Label38")), Label39(label("Label39")),
+      Label40(label("Label40")), Label41(label("Label41")), Label42(label("Label42")),
+      ao1(textBox("ao1")), ao2(textBox("ao2")),
+      ao3(textBox("ao3")), ao4(textBox("ao4")), ao5(textBox("ao5")),
+      chu15(button("chu15")), chu16(button("chu16"))
+{
+    connectOhmsLaw();
+}
+
+} // namespace voltaric

@@ -1,0 +1,13 @@
+#include "electrical/Voltaric.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    // The name, not the display name: a display name would be appended to the title.
+    QApplication::setApplicationName(QStringLiteral("Voltaric"));
+    voltaric::Voltaric window;
+    window.showMaximized();
+    return QApplication::exec();
+}
