@@ -192,30 +192,30 @@ void Ringohm::Option1Click(int index)
 void Ringohm::Option2Click()
 {
     if (option("Option2", 0).value()) {
-        label("Label1", 3).setVisible(false);
-        option("Option1", 3).setVisible(false);
-        label("Label1", 4).setCaption(QStringLiteral("4"));
-        label("Label1", 4).setToolTipText(QStringLiteral("第四色环"));
-        line("Line1", 3).setVisible(false);
-        line("Line1", 9).setVisible(true);
-        line("Line1", 10).setVisible(false);
+        ShowFourthBand(false);
         if (option("Option1", 3).value())
             option("Option1", 2).setValue(true);
         if (option("Option1", 2).value())
             ShowMultiplierPalette();
     }
     if (option("Option2", 1).value()) {
-        label("Label1", 3).setVisible(true);
-        option("Option1", 3).setVisible(true);
-        label("Label1", 4).setCaption(QStringLiteral("5"));
-        label("Label1", 4).setToolTipText(QStringLiteral("第五色环"));
-        line("Line1", 3).setVisible(true);
-        line("Line1", 9).setVisible(false);
-        line("Line1", 10).setVisible(true);
+        ShowFourthBand(true);
         if (option("Option1", 2).value())
             ShowDigitPalette();
     }
     CalculateValue();
+}
+
+// The fourth stripe and its selector, the last stripe's label and the connector route.
+void Ringohm::ShowFourthBand(bool shown)
+{
+    label("Label1", 3).setVisible(shown);
+    option("Option1", 3).setVisible(shown);
+    label("Label1", 4).setCaption(shown ? QStringLiteral("5") : QStringLiteral("4"));
+    label("Label1", 4).setToolTipText(shown ? QStringLiteral("第五色环") : QStringLiteral("第四色环"));
+    line("Line1", 3).setVisible(shown);
+    line("Line1", 9).setVisible(!shown);
+    line("Line1", 10).setVisible(shown);
 }
 
 void Ringohm::Label4Click(int code)

@@ -49,6 +49,7 @@ private:
     void AboutClick();
 
     void ApplyLayout(Layout layout);
+    void ShowFourthBand(bool shown);
     void PlaceSmallResistor(int shift);
 
     SuffixTable PaletteSuffix;

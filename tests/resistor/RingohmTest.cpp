@@ -176,8 +176,11 @@ TEST_F(RingohmWindow, StartsInTheDesignState)
 
 TEST_F(RingohmWindow, CaptionsOfHiddenEntriesFollowEveryRefresh)
 {
-    run("p4");   // multiplier set leaves violet..white unwritten: still empty
-    EXPECT_EQ(entry(White).caption(), QString::fromUtf8("白色    "));
+    run("p2");   // gold and silver stay hidden, and lose their design captions
+    EXPECT_EQ(entry(Gold).caption(), QString::fromUtf8("金色    "));
+    EXPECT_EQ(entry(Silver).caption(), QString::fromUtf8("银色    "));
+    run("p4");   // the multiplier set leaves white's digit suffix
+    EXPECT_EQ(entry(White).caption(), QString::fromUtf8("白色    9"));
     run("p5");   // tolerance set writes silver but not black
     EXPECT_EQ(entry(Black).caption(), QString::fromUtf8("黑色    1"));
     EXPECT_EQ(entry(Orange).caption(), QString::fromUtf8("橙色    1000"));
