@@ -64,17 +64,21 @@ QColor toQColor(Color color)
     return palette.color(QPalette::WindowText);
 }
 
+QFont withFont(QFont base, const Font &font)
+{
+    if (font.face)
+        base.setFamily(QString::fromUtf8(font.face));
+    if (font.points > 0)
+        base.setPointSizeF(font.points);
+    base.setBold(font.bold);
+    return base;
+}
+
 QFont toQFont(const Font &font, const QFont &formFont)
 {
     if (!font.face && font.points <= 0)
         return formFont;
-    QFont result(formFont);
-    if (font.face)
-        result.setFamily(QString::fromUtf8(font.face));
-    if (font.points > 0)
-        result.setPointSizeF(font.points);
-    result.setBold(font.bold);
-    return result;
+    return withFont(formFont, font);
 }
 
 namespace detail {

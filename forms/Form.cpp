@@ -1,6 +1,7 @@
 #include "Forms.h"
 
 #include <QApplication>
+#include <QLayout>
 #include <QMenuBar>
 #include <QScreen>
 
@@ -20,17 +21,6 @@ void installFontSubstitutions()
 }
 
 namespace {
-
-QFont designFont(const Font &font)
-{
-    QFont result = QApplication::font();
-    if (font.face)
-        result.setFamily(QString::fromUtf8(font.face));
-    if (font.points > 0)
-        result.setPointSizeF(font.points);
-    result.setBold(font.bold);
-    return result;
-}
 
 QString key(const QString &name, int index)
 {
@@ -68,13 +58,29 @@ template <> constexpr Kind kindOf<MenuItem>() { return Kind::MenuItem; }
 
 } // namespace
 
+namespace {
+
+// The client area asks for its designed size.
+class ClientArea : public QWidget {
+public:
+    ClientArea(QWidget *parent, QSize designed) : QWidget(parent), designed_(designed) {}
+    QSize sizeHint() const override { return designed_; }
+
+private:
+    QSize designed_;
+};
+
+} // namespace
+
 Form::Form(const FormDesign &design, std::span<const ControlDesign> controls, QWidget *parent)
-    : QMainWindow(parent), design_(design), client_(new QWidget(this)), back_(design.backColor)
+    : QMainWindow(parent), design_(design),
+      client_(new ClientArea(this, QSize(twipsToPixels(design.clientWidth), twipsToPixels(design.clientHeight)))),
+      back_(design.backColor)
 {
     installFontSubstitutions();
     if (back_.type == Color::Type::Default)
         back_ = sys(SysColor::BtnFace);
-    font_ = designFont(design.font);
+    font_ = withFont(QApplication::font(), design.font);
     setObjectName(QString::fromUtf8(design.name));
     setWindowTitle(QString::fromUtf8(design.caption));
     client_->setObjectName(QStringLiteral("client"));
@@ -126,7 +132,7 @@ Form::Form(const FormDesign &design, std::span<const ControlDesign> controls, QW
     applyTabOrder(controls);
 
     const QSize client(twipsToPixels(design.clientWidth), twipsToPixels(design.clientHeight));
-    const int menuHeight = menuBar()->actions().isEmpty() ? 0 : menuBar()->sizeHint().height();
+    client_->resize(client);
     if (menuBar()->actions().isEmpty())
         menuBar()->hide();
     Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
@@ -136,10 +142,11 @@ Form::Form(const FormDesign &design, std::span<const ControlDesign> controls, QW
     if (design.maxButton && design.border == BorderStyle::Sizable)
         flags |= Qt::WindowMaximizeButtonHint;
     setWindowFlags(flags);
-    if (design.border == BorderStyle::FixedSingle)
-        setFixedSize(client.width(), client.height() + menuHeight);
-    else
-        resize(client.width(), client.height() + menuHeight);
+    // The window takes the client area's size plus the menu bar when first shown.
+    if (design.border == BorderStyle::FixedSingle) {
+        client_->setFixedSize(client);
+        layout()->setSizeConstraint(QLayout::SetFixedSize);
+    }
 }
 
 Form::~Form()

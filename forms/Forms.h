@@ -26,7 +26,8 @@ void installFontSubstitutions();
 
 // A design colour as the screen shows it; system colours come from the application palette.
 QColor toQColor(Color color);
-QFont toQFont(const Font &font, const QFont &formFont);
+QFont toQFont(const Font &font, const QFont &formFont);   // a control's font on its form
+QFont withFont(QFont base, const Font &font);               // face, size and weight given
 
 constexpr int TwipsPerPixel = 15;
 int twipsToPixels(int twips);
