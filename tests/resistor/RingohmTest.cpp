@@ -300,8 +300,13 @@ TEST_F(RingohmWindow, SmallResistorMovesAsideWhilePressed)
 TEST_F(RingohmWindow, AboutBoxNamesTheUser)
 {
     forms::MsgBoxRecorder boxes;
+    // Ideographic spaces U+3000 and full-width colons U+FF1A, spelled out.
     const QString head = QString::fromUtf8(
-        "Ringohm　　　\n\n　　作者：Velmora\n　　E-mail:Velmora 用户支持信箱\n　　　　　　2006年1月17日\n\n　　使用者：");
+        "Ringohm\u3000\u3000\u3000\n\n"
+        "\u3000\u3000作者\uFF1AVelmora\n"
+        "\u3000\u3000E-mail:Velmora 用户支持信箱\n"
+        "\u3000\u3000\u3000\u3000\u3000\u30002006年1月17日\n\n"
+        "\u3000\u3000使用者\uFF1A");
     w->setUserNameSource([] { return std::optional<QString>("lin.wei"); });
     w->menuItem("About").click();
     w->setUserNameSource([] { return std::optional<QString>(); });
