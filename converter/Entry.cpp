@@ -1,0 +1,37 @@
+#include "Entry.h"
+
+#include "Application.h"
+#include "Main.h"
+
+#include <QApplication>
+#include <memory>
+
+int StartMensoray(const TStartOptions &options)
+{
+    SetApplicationTitle(QStringLiteral("Velmora单位换算器 1.0"));
+    SetApplicationHelpFile(QString());
+    try {
+        auto window = std::make_unique<TfmMain>(nullptr, options.Folder.isEmpty() ? ProgramFolder() : options.Folder);
+        fmMain = window.get();
+        window->show();
+        if (options.RunLoop)
+            options.RunLoop();
+        else
+            QApplication::exec();
+        fmMain = nullptr;
+    } catch (const Exception &e) {
+        fmMain = nullptr;
+        ShowException(e.Message);
+    } catch (...) {
+        fmMain = nullptr;
+        ShowException(QString());
+    }
+    return 0;
+}
+
+int RunMensoray(int &argc, char **argv)
+{
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Mensoray"));
+    return StartMensoray();
+}

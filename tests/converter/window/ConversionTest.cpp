@@ -1,0 +1,293 @@
+// Start-up states, selecting groups and units, and the recomputation with its failures.
+#include "Fixtures.h"
+
+#include "ListBox.h"
+#include "StatusBar.h"
+#include "TabControl.h"
+#include "UpDown.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+#include <QToolButton>
+
+using ConversionTest = WindowTest;
+
+namespace {
+
+const QStringList MassFromKilogram = {QStringLiteral("1  千克"), QStringLiteral("1000  克"), QStringLiteral("2  斤")};
+
+void ExpectEmptyWindow(const TfmMain &w)
+{
+    EXPECT_EQ(w.ConvFamilies->TabCount(), 0);
+    EXPECT_EQ(w.Label1->text(), QStringLiteral("国际单位;"));
+    EXPECT_EQ(w.lbMainUnit->text(), QStringLiteral("千克"));
+    EXPECT_EQ(w.ConvTypes->count(), 0);
+    EXPECT_EQ(w.ConvResults->count(), 0);
+    EXPECT_EQ(w.StatusBar->PanelText(1), QString());
+    EXPECT_EQ(w.StatusBar->PanelText(2), QString());
+    EXPECT_EQ(w.ConvValue->text(), QStringLiteral("1"));
+    EXPECT_EQ(w.CurUnitType(), nullptr);
+    EXPECT_EQ(w.CurUnit(), nullptr);
+}
+
+} // namespace
+
+TEST_F(ConversionTest, StartWithoutTheFileWarnsAndOpensEmpty)
+{
+    TfmMain &w = Start(nullptr);
+    ASSERT_EQ(Recorder.Boxes.size(), 1u);
+    const TBoxRequest &box = Recorder.Boxes[0];
+    EXPECT_EQ(box.Caption, QStringLiteral("警告"));
+    EXPECT_EQ(box.Text, QStringLiteral("单位文件丢失,请您检查！"));
+    EXPECT_EQ(box.Icon, TBoxIcon::None);
+    EXPECT_EQ(box.Buttons, TBoxButtons::Ok);
+    EXPECT_EQ(box.Owner, &w);
+    ExpectEmptyWindow(w);
+
+    // Changing the value box does nothing in the empty window.
+    Type(QStringLiteral("5"));
+    QTest::keyClick(w.ConvValue, Qt::Key_Up);
+    EXPECT_EQ(w.ConvResults->count(), 0);
+    EXPECT_EQ(Recorder.Boxes.size(), 1u);
+}
+
+TEST_F(ConversionTest, AllGroupsHiddenOpensEmptyWithoutWarning)
+{
+    TfmMain &w = Start(Catalogue({{QStringLiteral("质量"), QStringLiteral("千克"), {{QStringLiteral("克"), 1}}, false},
+                                  {QStringLiteral("长度"), QStringLiteral("米"), {}, false}}));
+    EXPECT_TRUE(Recorder.Boxes.empty());
+    ExpectEmptyWindow(w);
+}
+
+TEST_F(ConversionTest, StartShowsTheFirstGroupWithItsFirstUnitCurrent)
+{
+    TfmMain &w = Start(MassAndLength());
+    EXPECT_TRUE(Recorder.Boxes.empty());
+    EXPECT_EQ(Tabs(w), (QStringList{QStringLiteral("质量"), QStringLiteral("长度")}));
+    EXPECT_EQ(w.ConvFamilies->TabIndex(), 0);
+    EXPECT_EQ(Units(), (QStringList{QStringLiteral("千克"), QStringLiteral("克"), QStringLiteral("斤")}));
+    EXPECT_EQ(w.ConvTypes->ItemIndex(), -1);
+    ASSERT_NE(w.CurUnit(), nullptr);
+    EXPECT_EQ(w.CurUnit()->Name, QStringLiteral("千克"));
+    EXPECT_EQ(Panel(1), QStringLiteral("千克"));
+    EXPECT_EQ(Panel(2), QStringLiteral("倍率:1"));
+    EXPECT_EQ(Results(), MassFromKilogram);
+    EXPECT_EQ(w.ConvResults->ItemIndex(), -1);
+}
+
+TEST_F(ConversionTest, TypingRecomputesForTheCurrentUnit)
+{
+    Start(MassAndLength());
+    const struct {
+        QString Typed;
+        QString GramLine;
+    } cases[] = {
+        {QStringLiteral("2"), QStringLiteral("2000  克")},
+        {QStringLiteral(" 2 "), QStringLiteral("2000  克")},
+        {QStringLiteral("1e3"), QStringLiteral("1000000  克")},
+        {QStringLiteral("abc"), QStringLiteral("1000  克")},
+        {QStringLiteral("2,5"), QStringLiteral("1000  克")},
+        {QStringLiteral("1 000"), QStringLiteral("1000  克")},
+        {QString(), QStringLiteral("1000  克")},
+        {QStringLiteral("."), QStringLiteral("0  克")},
+        {QStringLiteral("-0"), QStringLiteral("0  克")},
+        {QStringLiteral("-1.5"), QStringLiteral("-1500  克")},
+    };
+    for (const auto &c : cases) {
+        Type(c.Typed);
+        ASSERT_EQ(Results().size(), 3) << c.Typed.toStdString();
+        EXPECT_EQ(Results()[1], c.GramLine) << c.Typed.toStdString();
+    }
+}
+
+TEST_F(ConversionTest, ClickingARowMakesItsUnitCurrent)
+{
+    TfmMain &w = Start(MassAndLength());
+    ClickRow(w.ConvTypes, 1);
+    EXPECT_EQ(w.CurUnit()->Name, QStringLiteral("克"));
+    EXPECT_EQ(Panel(1), QStringLiteral("克"));
+    EXPECT_EQ(Panel(2), QStringLiteral("倍率:1000"));
+    EXPECT_EQ(Results(), (QStringList{QStringLiteral("0.001  千克"), QStringLiteral("1  克"), QStringLiteral("0.002  斤")}));
+
+    // Typing converts from the highlighted row's unit; the keys move the highlight.
+    Type(QStringLiteral("500"));
+    EXPECT_EQ(Results()[0], QStringLiteral("0.5  千克"));
+    QTest::keyClick(w.ConvTypes, Qt::Key_Down);
+    EXPECT_EQ(Panel(1), QStringLiteral("斤"));
+    EXPECT_EQ(Results(), (QStringList{QStringLiteral("250  千克"), QStringLiteral("250000  克"), QStringLiteral("500  斤")}));
+}
+
+TEST_F(ConversionTest, SelectingATabRefillsTheListAndMakesItsFirstUnitCurrent)
+{
+    TfmMain &w = Start(MassAndLength());
+    ClickRow(w.ConvTypes, 2);
+    ClickTab(1);
+    EXPECT_EQ(w.CurUnitType()->Name, QStringLiteral("长度"));
+    EXPECT_EQ(Units(), (QStringList{QStringLiteral("米"), QStringLiteral("厘米")}));
+    EXPECT_EQ(w.ConvTypes->ItemIndex(), -1);
+    EXPECT_EQ(w.lbMainUnit->text(), QStringLiteral("米"));
+    EXPECT_EQ(Panel(1), QStringLiteral("米"));
+    EXPECT_EQ(Results(), (QStringList{QStringLiteral("1  米"), QStringLiteral("100  厘米")}));
+
+    // With no row highlighted, typing keeps the first unit current.
+    Type(QStringLiteral("3"));
+    EXPECT_EQ(Results(), (QStringList{QStringLiteral("3  米"), QStringLiteral("300  厘米")}));
+}
+
+TEST_F(ConversionTest, StepsOfTheValueBoxRecompute)
+{
+    TfmMain &w = Start(MassAndLength());
+    QTest::keyClick(w.ConvValue, Qt::Key_Up);
+    EXPECT_EQ(w.ConvValue->text(), QStringLiteral("2"));
+    EXPECT_EQ(Results()[1], QStringLiteral("2000  克"));
+    QTest::mouseClick(w.ConvValueIncDec->DownButton(), Qt::LeftButton);
+    QTest::mouseClick(w.ConvValueIncDec->DownButton(), Qt::LeftButton);
+    EXPECT_EQ(w.ConvValue->text(), QStringLiteral("0"));
+    EXPECT_EQ(Results()[1], QStringLiteral("0  克"));
+}
+
+TEST_F(ConversionTest, TwoGroupsOfOneNameBothLeadToTheFirst)
+{
+    TfmMain &w = Start(MassAndLength());
+    w.Manager()->UnitTypes[2]->Name = QStringLiteral("质量");   // a rename does not check names
+    w.RefreshTypeTabs(0, 0);
+    EXPECT_EQ(Tabs(w), (QStringList{QStringLiteral("质量"), QStringLiteral("质量")}));
+    ClickTab(1);
+    EXPECT_EQ(w.ConvFamilies->TabIndex(), 1);
+    EXPECT_EQ(w.CurUnitType(), w.Manager()->UnitTypes[0].get());
+    EXPECT_EQ(Units(), (QStringList{QStringLiteral("千克"), QStringLiteral("克"), QStringLiteral("斤")}));
+}
+
+TEST_F(ConversionTest, TwoUnitsOfOneNameBothMakeTheFirstCurrent)
+{
+    TfmMain &w = Start(MassAndLength());
+    w.Manager()->UnitTypes[0]->Units[2]->Name = QStringLiteral("克");
+    w.RefreshUnitList();
+    ClickRow(w.ConvTypes, 2);
+    EXPECT_EQ(w.CurUnit(), w.Manager()->UnitTypes[0]->Units[1].get());
+    EXPECT_EQ(Results(), (QStringList{QStringLiteral("0.001  千克"), QStringLiteral("1  克"), QStringLiteral("0.002  克")}));
+}
+
+TEST_F(ConversionTest, AGroupWithoutUnitsAfterAGroupWithUnits)
+{
+    TfmMain &w = Start(Catalogue({
+        {QStringLiteral("质量"), QStringLiteral("千克"), {{QStringLiteral("千克"), 1}, {QStringLiteral("克"), 1000}}},
+        {QStringLiteral("空组"), QStringLiteral("无单位"), {}},
+    }));
+    ClickRow(w.ConvTypes, 1);
+    ClickTab(1);
+    EXPECT_EQ(w.CurUnitType()->Name, QStringLiteral("空组"));
+    EXPECT_EQ(w.CurUnit(), nullptr);
+    EXPECT_EQ(w.ConvTypes->count(), 0);
+    EXPECT_EQ(w.ConvResults->count(), 0);
+    EXPECT_EQ(w.lbMainUnit->text(), QStringLiteral("无单位"));
+    EXPECT_EQ(Panel(1), QStringLiteral("克"));
+    EXPECT_EQ(Panel(2), QStringLiteral("倍率:1000"));
+    Type(QStringLiteral("7"));
+    EXPECT_EQ(w.ConvResults->count(), 0);
+    EXPECT_TRUE(Recorder.Boxes.empty());
+}
+
+TEST_F(ConversionTest, TheLastShownGroupGoneEmptiesTheWindow)
+{
+    TfmMain &w = Start(MassAndLength());
+    for (auto &group : w.Manager()->UnitTypes)
+        group->Visible = false;
+    w.RefreshTypeTabs(0, 0);
+    EXPECT_EQ(w.ConvFamilies->TabCount(), 0);
+    EXPECT_EQ(w.CurUnitType(), nullptr);
+    EXPECT_EQ(w.CurUnit(), nullptr);
+    EXPECT_EQ(w.ConvTypes->count(), 0);
+    EXPECT_EQ(w.ConvResults->count(), 0);
+    EXPECT_EQ(w.lbMainUnit->text(), QStringLiteral("千克"));
+    EXPECT_EQ(Panel(1), QStringLiteral("千克"));
+}
+
+TEST_F(ConversionTest, ATabIndexPastTheLastTabSelectsTheFirst)
+{
+    TfmMain &w = Start(MassAndLength());
+    w.RefreshTypeTabs(1, 0);
+    EXPECT_EQ(w.CurUnitType()->Name, QStringLiteral("长度"));
+    w.RefreshTypeTabs(5, 0);
+    EXPECT_EQ(w.ConvFamilies->TabIndex(), 0);
+    EXPECT_EQ(w.CurUnitType()->Name, QStringLiteral("质量"));
+}
+
+TEST_F(ConversionTest, NamesWithLineBreaksAreSplitAndNameNothing)
+{
+    TfmMain &w = Start(Catalogue({
+        {QStringLiteral("质量"), QStringLiteral("千克"), {{QStringLiteral("千克"), 1}, {QStringLiteral("甲\n乙"), 2}}},
+        {QStringLiteral("丙\r\n丁"), QStringLiteral("无"), {{QStringLiteral("个"), 1}}},
+    }));
+    EXPECT_EQ(Units(), (QStringList{QStringLiteral("千克"), QStringLiteral("甲"), QStringLiteral("乙")}));
+    ClickRow(w.ConvTypes, 1);
+    EXPECT_EQ(w.CurUnit(), nullptr);
+    EXPECT_EQ(w.ConvResults->count(), 0);
+
+    EXPECT_EQ(Tabs(w), (QStringList{QStringLiteral("质量"), QStringLiteral("丙"), QStringLiteral("丁")}));
+    ClickTab(2);
+    EXPECT_EQ(w.CurUnitType(), nullptr);
+    EXPECT_EQ(w.CurUnit(), nullptr);
+    EXPECT_EQ(w.ConvTypes->count(), 0);
+    EXPECT_EQ(w.ConvResults->count(), 0);
+    Type(QStringLiteral("3"));
+    EXPECT_EQ(w.ConvResults->count(), 0);
+    EXPECT_TRUE(Recorder.Boxes.empty());
+}
+
+TEST_F(ConversionTest, FailuresOfTheRecomputationShowTheErrorBox)
+{
+    const struct {
+        const char *What;
+        QString Typed;
+        int Row;                        // row clicked after typing
+        QString Message;
+        QStringList Lines;              // the result list after the failure
+        QString Factor;                 // third panel
+    } cases[] = {
+        {"current factor 0", QStringLiteral("1"), 1, QStringLiteral("Floating point division by zero."), {},
+         QStringLiteral("倍率:0")},
+        {"current factor 0 and nothing to divide", QStringLiteral("0"), 1,
+         QStringLiteral("Invalid floating point operation."), {}, QStringLiteral("倍率:0")},
+        {"a result beyond a double", QStringLiteral("1e10"), 0, QStringLiteral("Floating point overflow."),
+         {QStringLiteral("10000000000  一"), QStringLiteral("0  零")}, QStringLiteral("倍率:1")},
+        {"a value beyond a double", QStringLiteral("1e400"), 0, QStringLiteral("Floating point overflow."), {},
+         QStringLiteral("倍率:1")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.What);
+        TfmMain &w = Start(Catalogue({{QStringLiteral("组"), QString(),
+                                       {{QStringLiteral("一"), 1}, {QStringLiteral("零"), 0},
+                                        {QStringLiteral("大"), 1e300}, {QStringLiteral("末"), 2}}}}));
+        Type(c.Typed);
+        Recorder.Boxes.clear();
+        ClickRow(w.ConvTypes, c.Row);
+        ASSERT_EQ(Recorder.Boxes.size(), 1u);
+        EXPECT_EQ(Recorder.Boxes[0].Text, c.Message);
+        EXPECT_EQ(Recorder.Boxes[0].Caption, QStringLiteral("Velmora单位换算器 1.0"));
+        EXPECT_EQ(Recorder.Boxes[0].Icon, TBoxIcon::Stop);
+        EXPECT_EQ(Recorder.Boxes[0].Buttons, TBoxButtons::Ok);
+        EXPECT_EQ(Results(), c.Lines);
+        EXPECT_EQ(Panel(2), c.Factor);
+
+        // The cause stands: the next click fails again, and the window goes on.
+        ClickRow(w.ConvTypes, c.Row);
+        EXPECT_EQ(Recorder.Boxes.size(), 2u);
+        ClickRow(w.ConvTypes, 3);
+        ASSERT_NE(w.CurUnit(), nullptr);
+        EXPECT_EQ(w.CurUnit()->Name, QStringLiteral("末"));
+    }
+}
+
+TEST_F(ConversionTest, EveryRecomputationRemovesTheResultHighlight)
+{
+    TfmMain &w = Start(MassAndLength());
+    ClickRow(w.ConvResults, 1);
+    EXPECT_EQ(w.ConvResults->ItemIndex(), 1);
+    Type(QStringLiteral("4"));
+    EXPECT_EQ(w.ConvResults->ItemIndex(), -1);
+    ClickRow(w.ConvResults, 2);
+    ClickRow(w.ConvTypes, 0);
+    EXPECT_EQ(w.ConvResults->ItemIndex(), -1);
+}

@@ -1,0 +1,63 @@
+// The entry routine: the window and its loop, and an error leaving the constructor.
+#include "Fixtures.h"
+
+#include "Entry.h"
+
+TEST(Entry, RunsTheLoopOnTheMainWindow)
+{
+    CatalogueFolder dir;
+    dir.Write(*MassAndLength());
+    BoxRecorder recorder;
+    bool ran = false;
+    const int result = StartMensoray({dir.Folder(), [&] {
+        ran = true;
+        EXPECT_NE(fmMain, nullptr);
+        if (fmMain) {
+            EXPECT_TRUE(fmMain->isVisible());
+            EXPECT_EQ(fmMain->Folder(), dir.Folder());
+        }
+        return 0;
+    }});
+    EXPECT_EQ(result, 0);
+    EXPECT_TRUE(ran);
+    EXPECT_EQ(fmMain, nullptr);
+    EXPECT_TRUE(recorder.Boxes.empty());
+    EXPECT_EQ(ApplicationTitle(), QStringLiteral("Velmora单位换算器 1.0"));
+    EXPECT_EQ(ApplicationHelpFile(), QString());
+}
+
+TEST(Entry, AnErrorLeavingTheConstructorEndsTheProgramAfterTheBox)
+{
+    const struct {
+        const char *What;
+        QByteArray File;
+        QString Starts;     // the box's text begins so
+    } cases[] = {
+        {"malformed file", QByteArrayLiteral("<?xml version=\"1.0\" encoding=\"GB2312\"?><TManager><TUnitType"), QString()},
+        {"missing attribute (no full stop after \")\")",
+         QByteArrayLiteral("<?xml version=\"1.0\" encoding=\"GB2312\"?><TManager><TUnitType Name=\"a\"/></TManager>"),
+         QStringLiteral("Could not convert variant of type (Null) into type (String)")},
+        {"first unit with factor 0",
+         QByteArrayLiteral("<?xml version=\"1.0\" encoding=\"GB2312\"?><TManager><TUnitType Name=\"a\" "
+                           "InternationalUnit=\"\" Visible=\"IsVisible\" Remark=\"\">"
+                           "<TUnit Name=\"u\" Dynameter=\"0\" Remark=\"\"/></TUnitType></TManager>"),
+         QStringLiteral("Invalid floating point operation.")},   // 1 × 0 ÷ 0
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.What);
+        CatalogueFolder dir;
+        dir.WriteBytes(c.File);
+        BoxRecorder recorder;
+        bool ran = false;
+        EXPECT_EQ(StartMensoray({dir.Folder(), [&] { ran = true; return 0; }}), 0);
+        EXPECT_FALSE(ran);
+        EXPECT_EQ(fmMain, nullptr);
+        ASSERT_EQ(recorder.Boxes.size(), 1u);
+        EXPECT_EQ(recorder.Boxes[0].Caption, QStringLiteral("Velmora单位换算器 1.0"));
+        EXPECT_EQ(recorder.Boxes[0].Icon, TBoxIcon::Stop);
+        EXPECT_EQ(recorder.Boxes[0].Buttons, TBoxButtons::Ok);
+        EXPECT_FALSE(recorder.Boxes[0].Text.isEmpty());
+        EXPECT_TRUE(recorder.Boxes[0].Text.startsWith(c.Starts)) << recorder.Boxes[0].Text.toStdString();
+        EXPECT_EQ(dir.Bytes(), c.File);
+    }
+}

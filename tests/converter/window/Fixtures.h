@@ -1,0 +1,97 @@
+#pragma once
+// Shared test helpers: recorded message boxes and opened documents, a catalogue folder,
+// small catalogues built in code and a main window started on them.
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <initializer_list>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "Application.h"
+#include "Main.h"
+#include "MessageBoxes.h"
+#include "Unitmanager.h"
+
+class TListBox;
+
+// Records every message box instead of showing it.
+class BoxRecorder {
+public:
+    BoxRecorder();
+    ~BoxRecorder();
+    std::vector<TBoxRequest> Boxes;
+    TBoxResult Answer = TBoxResult::Ok;
+
+private:
+    TBoxHandler FPrevious;
+};
+
+// Records the documents the program asks the desktop to open.
+class OpenRecorder {
+public:
+    OpenRecorder();
+    ~OpenRecorder();
+    QStringList Paths;
+
+private:
+    TDocumentOpener FPrevious;
+};
+
+struct UnitSpec {
+    QString Name;
+    double Dynameter;
+};
+
+struct GroupSpec {
+    QString Name;
+    QString InternationalUnit;
+    std::vector<UnitSpec> Units;
+    bool Visible = true;
+};
+
+std::unique_ptr<TManager> Catalogue(std::initializer_list<GroupSpec> groups, bool atTop = false);
+
+// A catalogue folder of its own, ending in the separator.
+class CatalogueFolder {
+public:
+    QString Folder() const { return FDir.path() + QStringLiteral("/"); }
+    QString CataloguePath() const { return Folder() + QStringLiteral("Unit.XML"); }
+    void Write(const TManager &catalogue) const;
+    void WriteBytes(const QByteArray &bytes) const;
+    QByteArray Bytes() const;
+
+private:
+    QTemporaryDir FDir;
+};
+
+QStringList Rows(const TListBox *list);
+QStringList Tabs(const TfmMain &window);
+
+// The mass group most tests convert in: 千克 1, 克 1000, 斤 2; then a hidden group and 长度.
+std::unique_ptr<TManager> MassAndLength();
+
+#include <gtest/gtest.h>
+#include <ostream>
+
+inline void PrintTo(const QString &text, std::ostream *out) { *out << '"' << text.toStdString() << '"'; }
+
+// A main window started on a catalogue written to its own folder (or on no file).
+class WindowTest : public ::testing::Test {
+protected:
+    TfmMain &Start(const TManager *catalogue);
+    TfmMain &Start(const std::unique_ptr<TManager> &catalogue) { return Start(catalogue.get()); }
+    QString Panel(int index) const;
+    QStringList Results() const;
+    QStringList Units() const;
+    void ClickRow(TListBox *list, int row);
+    void ClickTab(int index);
+    void Type(const QString &text);   // replaces the value box's text by typing it
+
+    CatalogueFolder Dir;
+    BoxRecorder Recorder;
+    OpenRecorder Opened;
+    std::unique_ptr<TfmMain> Window;
+};
