@@ -154,13 +154,35 @@ struct FirstError {
 
 void RecordFirstError(void *data, xmlErrorPtr error)
 {
-    auto *first = static_cast<FirstError *>(static_cast<xmlParserCtxt *>(data)->_private);
-    if (first->set || !error || error->level < XML_ERR_ERROR)
+    auto *first = static_cast<FirstError *>(data);
+    if (!error || error->level < XML_ERR_ERROR)
         return;
+    if (first->set) {
+        if (first->line == 0)   // the encoding layer knows no line; the parser's next error does
+            first->line = error->line;
+        return;
+    }
     first->set = true;
     first->reason = QString::fromUtf8(error->message ? error->message : "").trimmed();
     first->line = error->line;
 }
+
+// Routes libxml2's errors (the encoding layer's too) to one record while a parse runs.
+class ErrorCapture {
+public:
+    ErrorCapture() : handler_(xmlStructuredError), context_(xmlStructuredErrorContext)
+    {
+        xmlSetStructuredErrorFunc(&first, RecordFirstError);
+    }
+    ~ErrorCapture() { xmlSetStructuredErrorFunc(context_, handler_); }
+    ErrorCapture(const ErrorCapture &) = delete;
+    ErrorCapture &operator=(const ErrorCapture &) = delete;
+    FirstError first;
+
+private:
+    xmlStructuredErrorFunc handler_;
+    void *context_;
+};
 
 [[noreturn]] void ThrowParseError(const QString &reason, int line, const QByteArray &content)
 {
@@ -177,9 +199,8 @@ Document Parse(const QByteArray &content)
     std::unique_ptr<xmlParserCtxt, ContextDeleter> context(xmlNewParserCtxt());
     if (!context)
         throw EDOMParseError(QStringLiteral("Out of memory\nLine: 0\n"));
-    FirstError first;
-    context->_private = &first;
-    context->sax->serror = RecordFirstError;
+    ErrorCapture capture;
+    FirstError &first = capture.first;
     Document document(xmlCtxtReadMemory(context.get(), content.constData(), int(content.size()), nullptr,
                                         nullptr, XML_PARSE_NOBLANKS | XML_PARSE_NONET));
     if (!document || !xmlDocGetRootElement(document.get())) {

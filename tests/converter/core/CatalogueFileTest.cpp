@@ -1,0 +1,454 @@
+#include "Support.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <libxml/parser.h>
+#include <unistd.h>
+
+namespace {
+
+const QString kNull = QStringLiteral("Could not convert variant of type (Null) into type (String)");
+
+QString Data(const char *name) { return QStringLiteral(MENSORAY_TEST_DATA "/") + QString::fromLatin1(name); }
+
+// Groups as "Name:unit=factor,unit=factor", joined by "|"; a hidden group's name ends in "~".
+QString Summary(const TManager &manager)
+{
+    QStringList groups;
+    for (const auto &group : manager.UnitTypes) {
+        QStringList units;
+        for (const auto &unit : group->Units)
+            units << unit->Name + u'=' + numtext::FormatFloat(unit->Dynameter, u'.');
+        groups << group->Name + (group->Visible ? QString() : QStringLiteral("~")) + u':' + units.join(u',');
+    }
+    return groups.join(u'|');
+}
+
+TManager SmallCatalogue()
+{
+    TManager manager;
+    manager.IsAtTop = true;
+    TUnitType *mass = AddGroup(manager, QStringLiteral("质量"));
+    mass->InternationalUnit = QStringLiteral("千克");
+    mass->Remark = QStringLiteral("常用");
+    AddUnit(*mass, QStringLiteral("千克"), 1);
+    AddUnit(*mass, QStringLiteral("克"), 1000, QStringLiteral("1 克 = 0.001 千克"));
+    AddUnit(*mass, QStringLiteral("微量"), 1e-5);
+    AddUnit(*mass, QStringLiteral("巨量"), 1e15);
+    AddGroup(manager, QStringLiteral("空组"), false);
+    TUnitType *length = AddGroup(manager, QStringLiteral("长度"));
+    length->InternationalUnit = QStringLiteral("米");
+    AddUnit(*length, QStringLiteral("米"), 1);
+    AddUnit(*length, QStringLiteral("市尺"), 3, QStringLiteral("1 市尺 = 1/3 米"));
+    return manager;
+}
+
+const char kSmallCatalogueText[] =
+    "<?xml version=\"1.0\" encoding=\"GB2312\"?>\n"
+    "<TManager Version=\"1.0\" CopyRight=\"Velmora\" Remark=\"\" IsAtTop=\"fsStayOnTop\">"
+    "<TUnitType Name=\"质量\" InternationalUnit=\"千克\" Visible=\"IsVisible\" Remark=\"常用\">"
+    "<TUnit Name=\"千克\" Dynameter=\"1\" Remark=\"\"/>"
+    "<TUnit Name=\"克\" Dynameter=\"1000\" Remark=\"1 克 = 0.001 千克\"/>"
+    "<TUnit Name=\"微量\" Dynameter=\"1E-5\" Remark=\"\"/>"
+    "<TUnit Name=\"巨量\" Dynameter=\"1E15\" Remark=\"\"/>"
+    "</TUnitType>"
+    "<TUnitType Name=\"空组\" InternationalUnit=\"\" Visible=\"UnVisible\" Remark=\"\"/>"
+    "<TUnitType Name=\"长度\" InternationalUnit=\"米\" Visible=\"IsVisible\" Remark=\"\">"
+    "<TUnit Name=\"米\" Dynameter=\"1\" Remark=\"\"/>"
+    "<TUnit Name=\"市尺\" Dynameter=\"3\" Remark=\"1 市尺 = 1/3 米\"/>"
+    "</TUnitType>"
+    "</TManager>\n";
+
+class CatalogueFileTest : public testing::Test {
+protected:
+    SeparatorGuard separator{u'.'};
+    QTemporaryDir dir;
+
+    QString Path(const char *name = "Unit.XML") const { return dir.filePath(QString::fromLatin1(name)); }
+
+    // Writes a GB2312 document holding the given body after the declaration.
+    QString WriteDocument(const QString &body, const char *name = "Unit.XML") const
+    {
+        const QString path = Path(name);
+        WriteBytes(path, "<?xml version=\"1.0\" encoding=\"GB2312\"?>\n" + ToGb2312(body));
+        return path;
+    }
+
+    TManager Load(const QString &path) const
+    {
+        TManager manager;
+        manager.LoadFromFile(path);
+        return manager;
+    }
+};
+
+// ---- writing ----
+
+TEST_F(CatalogueFileTest, WritesDeclarationElementsAndAttributesInOrderWithoutWhiteSpace)
+{
+    EXPECT_EQ(Dump(SmallCatalogue()), ToGb2312(QString::fromUtf8(kSmallCatalogueText)));
+}
+
+TEST_F(CatalogueFileTest, EmptyCatalogueIsAnEmptyRootAndReadsBackEmpty)
+{
+    const TManager empty;
+    EXPECT_EQ(Dump(empty), QByteArray("<?xml version=\"1.0\" encoding=\"GB2312\"?>\n"
+                                      "<TManager Version=\"1.0\" CopyRight=\"Velmora\" Remark=\"\" IsAtTop=\"fsNormal\"/>\n"));
+    empty.SaveToFile(Path());
+    TManager loaded = SmallCatalogue();
+    loaded.LoadFromFile(Path());
+    EXPECT_TRUE(loaded.UnitTypes.empty());
+    EXPECT_FALSE(loaded.IsAtTop);   // the attribute says fsNormal
+}
+
+TEST_F(CatalogueFileTest, RoundTripKeepsEverythingAndSavingTwiceGivesTheSameBytes)
+{
+    const TManager original = SmallCatalogue();
+    original.SaveToFile(Path());
+    const QByteArray first = ReadBytes(Path());
+
+    TManager loaded;
+    AddGroup(loaded, QStringLiteral("old"));   // replaced by the file's groups
+    loaded.LoadFromFile(Path());
+    EXPECT_TRUE(loaded.IsAtTop);
+    EXPECT_EQ(Summary(loaded), Summary(original));
+    ASSERT_EQ(loaded.UnitTypes.size(), 3u);
+    EXPECT_EQ(loaded.UnitTypes[0]->InternationalUnit, QStringLiteral("千克"));
+    EXPECT_EQ(loaded.UnitTypes[0]->Remark, QStringLiteral("常用"));
+    EXPECT_EQ(loaded.UnitTypes[2]->Units[1]->Remark, QStringLiteral("1 市尺 = 1/3 米"));
+
+    loaded.SaveToFile(Path());
+    EXPECT_EQ(ReadBytes(Path()), first);
+}
+
+TEST_F(CatalogueFileTest, FactorsAreWrittenWithFifteenDigits)
+{
+    TManager manager;
+    TUnitType *group = AddGroup(manager, QStringLiteral("g"));
+    AddUnit(*group, QStringLiteral("third"), 1.0 / 3);
+    AddUnit(*group, QStringLiteral("small"), 0.0001);
+    manager.SaveToFile(Path());
+    const TManager loaded = Load(Path());
+    EXPECT_EQ(loaded.UnitTypes[0]->Units[0]->Dynameter, 0.333333333333333);
+    EXPECT_EQ(Summary(loaded), QStringLiteral("g:third=0.333333333333333,small=0.0001"));
+}
+
+TEST_F(CatalogueFileTest, TextsOutsideGb2312AndXmlSpecialsSurvive)
+{
+    const QString odd[] = {
+        QStringLiteral("€ µ m² 😀"),
+        QStringLiteral("<a> & \"b\" 'c'"),
+        QStringLiteral("line\nbreak\r\ttab"),
+        QStringLiteral("&amp; &#8364; ]]>"),
+    };
+    TManager manager;
+    TUnitType *group = AddGroup(manager, odd[0]);
+    group->InternationalUnit = odd[1];
+    group->Remark = odd[2];
+    AddUnit(*group, odd[3], 2, odd[0]);
+    manager.SaveToFile(Path());
+
+    const QByteArray bytes = ReadBytes(Path());
+    for (const char *reference : {"&#8364;", "&#181;", "&#178;", "&#128512;"})
+        EXPECT_TRUE(bytes.contains(reference)) << reference;
+    const TManager loaded = Load(Path());
+    ASSERT_EQ(loaded.UnitTypes.size(), 1u);
+    EXPECT_EQ(loaded.UnitTypes[0]->Name, odd[0]);
+    EXPECT_EQ(loaded.UnitTypes[0]->InternationalUnit, odd[1]);
+    EXPECT_EQ(loaded.UnitTypes[0]->Remark, odd[2]);
+    EXPECT_EQ(loaded.UnitTypes[0]->Units[0]->Name, odd[3]);
+    EXPECT_EQ(loaded.UnitTypes[0]->Units[0]->Remark, odd[0]);
+}
+
+TEST_F(CatalogueFileTest, FactorsWrittenUnderEitherSeparatorLoadUnderTheOther)
+{
+    for (QChar writer : {QChar(u','), QChar(u'.')}) {
+        const QChar reader = writer == u',' ? u'.' : u',';
+        TManager manager;
+        AddUnit(*AddGroup(manager, QStringLiteral("g")), QStringLiteral("half"), 0.5);
+        {
+            SeparatorGuard guard(writer);
+            manager.SaveToFile(Path());
+        }
+        EXPECT_TRUE(ReadBytes(Path()).contains(QByteArray("Dynameter=\"0") + char(writer.unicode()) + "5\""));
+        SeparatorGuard guard(reader);
+        EXPECT_EQ(Load(Path()).UnitTypes[0]->Units[0]->Dynameter, 0.5);
+    }
+}
+
+// ---- failed saves leave the old file as it was ----
+
+void ExpectSaveFails(const QString &path)
+{
+    try {
+        SmallCatalogue().SaveToFile(path);
+        ADD_FAILURE() << "saved to " << path.toStdString();
+    } catch (const EFileWriteError &error) {
+        EXPECT_TRUE(error.Message.startsWith(QStringLiteral("Cannot write file ") + path + QStringLiteral(": ")))
+            << error.Message.toStdString();
+        EXPECT_GT(error.Message.size(), (QStringLiteral("Cannot write file ") + path + QStringLiteral(": ")).size());
+    }
+}
+
+TEST_F(CatalogueFileTest, SaveIntoAMissingFolderFails)
+{
+    ExpectSaveFails(dir.filePath(QStringLiteral("missing/Unit.XML")));
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("missing"))));
+}
+
+TEST_F(CatalogueFileTest, SaveOverAFolderFailsAndLeavesIt)
+{
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("Unit.XML")));
+    ExpectSaveFails(Path());
+    EXPECT_TRUE(QFileInfo(Path()).isDir());
+}
+
+TEST_F(CatalogueFileTest, SaveThatCannotMakeItsTemporaryFileKeepsTheOldFileByteForByte)
+{
+    // a name so long that no temporary file can stand beside it, which stops root too
+    const QString path = dir.filePath(QString(250, u'u'));
+    const QByteArray old("<?xml version=\"1.0\"?><TManager/>\n");
+    WriteBytes(path, old);
+    ExpectSaveFails(path);
+    EXPECT_EQ(ReadBytes(path), old);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 1);
+}
+
+TEST_F(CatalogueFileTest, SaveIntoAReadOnlyFolderKeepsTheOldFileByteForByte)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "root writes into read-only folders";
+    const QByteArray old("<?xml version=\"1.0\"?><TManager/>\n");
+    WriteBytes(Path(), old);
+    ASSERT_TRUE(QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    ExpectSaveFails(Path());
+    QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    EXPECT_EQ(ReadBytes(Path()), old);
+}
+
+// ---- reading ----
+
+TEST_F(CatalogueFileTest, IndentedFileReadsAsTheProgramsOwn)
+{
+    TManager loaded;
+    loaded.LoadFromFile(Data("indented.xml"));
+    EXPECT_EQ(Dump(loaded), Dump(SmallCatalogue()));
+}
+
+TEST_F(CatalogueFileTest, ElementNamesAttributeOrderAndExtrasPlayNoPart)
+{
+    TManager loaded;
+    loaded.LoadFromFile(Data("renamed.xml"));
+    // the root's Version, CopyRight and Remark are not read back
+    EXPECT_EQ(Dump(loaded), Dump(SmallCatalogue()));
+}
+
+TEST_F(CatalogueFileTest, VisibleAndIsAtTopCompareExactly)
+{
+    const struct {
+        const char *isAtTop;   // null: no attribute
+        bool start, isAtTopAfter;
+    } roots[] = {
+        {"fsStayOnTop", false, true}, {"fsstayontop", true, false}, {"", true, false},
+        {"fsNormal", true, false}, {nullptr, false, false}, {nullptr, true, true},
+    };
+    for (const auto &root : roots) {
+        const QString attribute = root.isAtTop ? QStringLiteral(" IsAtTop=\"%1\"").arg(QLatin1String(root.isAtTop)) : QString();
+        const QString path = WriteDocument(
+            QStringLiteral("<TManager%1>"
+                           "<TUnitType Name=\"a\" InternationalUnit=\"\" Visible=\"UnVisible\" Remark=\"\"/>"
+                           "<TUnitType Name=\"b\" InternationalUnit=\"\" Visible=\"unvisible\" Remark=\"\"/>"
+                           "<TUnitType Name=\"c\" InternationalUnit=\"\" Visible=\"\" Remark=\"\"/>"
+                           "<TUnitType Name=\"d\" InternationalUnit=\"\" Visible=\"UnVisible \" Remark=\"\"/>"
+                           "<TUnitType Name=\"e\" InternationalUnit=\"\" Visible=\"IsVisible\" Remark=\"\"/>"
+                           "</TManager>").arg(attribute));
+        TManager manager;
+        manager.IsAtTop = root.start;
+        manager.LoadFromFile(path);
+        EXPECT_EQ(manager.IsAtTop, root.isAtTopAfter) << (root.isAtTop ? root.isAtTop : "(none)");
+        EXPECT_EQ(Summary(manager), QStringLiteral("a~:|b:|c:|d:|e:"));
+    }
+}
+
+const QString kGroupA = QStringLiteral(
+    "<TUnitType Name=\"A\" InternationalUnit=\"\" Visible=\"\" Remark=\"\"><TUnit Name=\"a\" Dynameter=\"1\" Remark=\"\"/>");
+
+enum class Outcome { Loads, NullText, NotANumber, Overflow };
+
+struct ReadCase {
+    const char *what;
+    QString body;
+    Outcome outcome;
+    QString message;   // for NotANumber
+    QString summary;   // the catalogue afterwards
+};
+
+void PrintTo(const ReadCase &c, std::ostream *os) { *os << c.what; }
+
+class ReaderRules : public CatalogueFileTest, public testing::WithParamInterface<ReadCase> {};
+
+TEST_P(ReaderRules, StopAtTheFirstFailureKeepingWhatWasAppended)
+{
+    const ReadCase &c = GetParam();
+    const QString path = WriteDocument(QStringLiteral("<TManager>") + c.body + QStringLiteral("</TManager>"));
+    TManager manager;
+    AddGroup(manager, QStringLiteral("before"));
+    const auto load = [&] { manager.LoadFromFile(path); };
+    switch (c.outcome) {
+    case Outcome::Loads: EXPECT_NO_THROW(load()); break;
+    case Outcome::NullText: ExpectError<EVariantTypeCastError>(load, kNull); break;
+    case Outcome::NotANumber: ExpectError<EConvertError>(load, c.message); break;
+    case Outcome::Overflow: ExpectError<EOverflow>(load, QStringLiteral("Floating point overflow")); break;
+    }
+    EXPECT_EQ(Summary(manager), c.summary);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ReaderRules, testing::Values(
+    ReadCase{"comment between groups",
+             kGroupA + "</TUnitType><!-- note --><TUnitType Name=\"B\" InternationalUnit=\"\" Visible=\"\" Remark=\"\"/>",
+             Outcome::NullText, {}, "A:a=1"},
+    ReadCase{"comment between units",
+             kGroupA + "<!-- note --><TUnit Name=\"b\" Dynameter=\"2\" Remark=\"\"/></TUnitType>",
+             Outcome::NullText, {}, "A:a=1"},
+    ReadCase{"processing instruction in a group", kGroupA + "<?pi x?></TUnitType>", Outcome::NullText, {}, "A:a=1"},
+    ReadCase{"text between groups", kGroupA + "</TUnitType>text", Outcome::NullText, {}, "A:a=1"},
+    ReadCase{"CDATA in a group", kGroupA + "<![CDATA[ ]]></TUnitType>", Outcome::NullText, {}, "A:a=1"},
+    ReadCase{"group without InternationalUnit",
+             kGroupA + "</TUnitType><TUnitType Name=\"B\" Visible=\"\" Remark=\"\"/>", Outcome::NullText, {}, "A:a=1"},
+    ReadCase{"unit without Remark",
+             kGroupA + "<TUnit Name=\"b\" Dynameter=\"2\"/><TUnit Name=\"c\" Dynameter=\"3\" Remark=\"\"/></TUnitType>",
+             Outcome::NullText, {}, "A:a=1"},
+    ReadCase{"unit without Dynameter", kGroupA + "<TUnit Name=\"b\" Remark=\"\"/></TUnitType>", Outcome::NullText, {}, "A:a=1"},
+    ReadCase{"Dynameter no number", kGroupA + "<TUnit Name=\"b\" Dynameter=\"abc\" Remark=\"\"/></TUnitType>",
+             Outcome::NotANumber, "'abc' is not a valid floating point value", "A:a=1"},
+    ReadCase{"Dynameter empty", kGroupA + "<TUnit Name=\"b\" Dynameter=\"\"/></TUnitType>",
+             Outcome::NotANumber, "'' is not a valid floating point value", "A:a=1"},
+    ReadCase{"Dynameter with a blank inside", kGroupA + "<TUnit Name=\"b\" Dynameter=\"1 000\" Remark=\"\"/></TUnitType>",
+             Outcome::NotANumber, "'1 000' is not a valid floating point value", "A:a=1"},
+    ReadCase{"Dynameter beyond a double", kGroupA + "<TUnit Name=\"b\" Dynameter=\"1E400\" Remark=\"\"/></TUnitType>",
+             Outcome::Overflow, {}, "A:a=1"},
+    ReadCase{"Dynameter padded with blanks", kGroupA + "<TUnit Name=\"b\" Dynameter=\" 2.5 \" Remark=\"\"/></TUnitType>",
+             Outcome::Loads, {}, "A:a=1,b=2.5"},
+    ReadCase{"duplicate group is dropped with its units",
+             kGroupA + "</TUnitType><TUnitType Name=\"A\" InternationalUnit=\"\" Visible=\"\" Remark=\"\">"
+                       "<TUnit Name=\"z\" Dynameter=\"9\" Remark=\"\"/></TUnitType>"
+                       "<TUnitType Name=\"B\" InternationalUnit=\"\" Visible=\"\" Remark=\"\"/>",
+             Outcome::Loads, {}, "A:a=1|B:"},
+    ReadCase{"duplicate group still needs valid units",
+             kGroupA + "</TUnitType><TUnitType Name=\"A\" InternationalUnit=\"\" Visible=\"\" Remark=\"\">"
+                       "<TUnit Name=\"z\" Remark=\"\"/></TUnitType>",
+             Outcome::NullText, {}, "A:a=1"},
+    ReadCase{"duplicate unit is dropped",
+             kGroupA + "<TUnit Name=\"a\" Dynameter=\"7\" Remark=\"\"/><TUnit Name=\"b\" Dynameter=\"2\" Remark=\"\"/></TUnitType>",
+             Outcome::Loads, {}, "A:a=1,b=2"},
+    ReadCase{"same unit name in two groups",
+             kGroupA + "</TUnitType><TUnitType Name=\"B\" InternationalUnit=\"\" Visible=\"\" Remark=\"\">"
+                       "<TUnit Name=\"a\" Dynameter=\"2\" Remark=\"\"/></TUnitType>",
+             Outcome::Loads, {}, "A:a=1|B:a=2"},
+    ReadCase{"names compare exactly",
+             kGroupA + "<TUnit Name=\"A\" Dynameter=\"2\" Remark=\"\"/><TUnit Name=\"a \" Dynameter=\"3\" Remark=\"\"/></TUnitType>",
+             Outcome::Loads, {}, "A:a=1,A=2,a =3"},
+    ReadCase{"attribute in a namespace is not the attribute",
+             kGroupA + "<TUnit xmlns:n=\"urn:x\" Name=\"b\" n:Dynameter=\"2\" Remark=\"\"/></TUnitType>",
+             Outcome::NullText, {}, "A:a=1"},
+    ReadCase{"no groups", "", Outcome::Loads, {}, ""}));
+
+TEST_F(CatalogueFileTest, MalformedXmlGivesReasonLineAndTheLinesStart)
+{
+    const QString line3 = QStringLiteral("<TUnit Name=\"一二三四五六七八九十\" Dynameter=\"1\" Remark=\"甲乙丙丁\"/></TUnitType></TUnit>");
+    const QString path = WriteDocument(
+        QStringLiteral("<TManager>\n<TUnitType Name=\"A\" InternationalUnit=\"\" Visible=\"\" Remark=\"\">\n") + line3
+        + QStringLiteral("\n</TManager>\n"));
+    TManager manager;
+    AddGroup(manager, QStringLiteral("kept"));
+    try {
+        manager.LoadFromFile(path);
+        FAIL() << "loaded";
+    } catch (const EDOMParseError &error) {
+        const QStringList parts = error.Message.split(u'\n');
+        ASSERT_EQ(parts.size(), 3) << error.Message.toStdString();
+        EXPECT_FALSE(parts[0].isEmpty());
+        EXPECT_EQ(parts[1], QStringLiteral("Line: 4"));
+        EXPECT_EQ(parts[2], line3.left(40));
+    }
+    EXPECT_EQ(Summary(manager), QStringLiteral("kept:"));   // untouched
+}
+
+TEST_F(CatalogueFileTest, ParseFailuresOfAllKindsAreParseErrors)
+{
+    const struct {
+        const char *what;
+        QByteArray bytes;
+        int line;
+    } cases[] = {
+        {"empty file", "", 1},
+        {"no root", "<?xml version=\"1.0\" encoding=\"GB2312\"?>\n", 2},
+        {"two roots", "<?xml version=\"1.0\"?>\n<TManager/>\n<TManager/>\n", 3},
+        {"bytes that are no GB2312", "<?xml version=\"1.0\" encoding=\"GB2312\"?>\n<TManager Remark=\"\xff\xff\"/>\n", 2},
+        {"unclosed attribute", "<?xml version=\"1.0\"?>\r\n<TManager\r\n Remark=\"x/>\r\n", 0},
+    };
+    for (const auto &c : cases) {
+        WriteBytes(Path(), c.bytes);
+        try {
+            Load(Path());
+            ADD_FAILURE() << c.what;
+        } catch (const EDOMParseError &error) {
+            const QStringList parts = error.Message.split(u'\n');
+            ASSERT_EQ(parts.size(), 3) << c.what << ": " << error.Message.toStdString();
+            EXPECT_FALSE(parts[0].isEmpty()) << c.what;
+            if (c.line) {
+                EXPECT_EQ(parts[1], QStringLiteral("Line: %1").arg(c.line)) << c.what;
+            }
+            EXPECT_FALSE(parts[2].contains(u'\r')) << c.what;
+        }
+    }
+}
+
+TEST_F(CatalogueFileTest, AFileThatCannotBeReadIsAParseError)
+{
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("Unit.XML")));
+    EXPECT_THROW(Load(Path()), EDOMParseError);
+}
+
+TEST_F(CatalogueFileTest, EntitiesAreNeitherExpandedWithoutBoundNorLoaded)
+{
+    const QString laughs = QStringLiteral(
+        "<!DOCTYPE TManager [<!ENTITY a \"aaaaaaaaaa\"><!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;\">"
+        "<!ENTITY c \"&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;\"><!ENTITY d \"&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;\">"
+        "<!ENTITY e \"&d;&d;&d;&d;&d;&d;&d;&d;&d;&d;\"><!ENTITY f \"&e;&e;&e;&e;&e;&e;&e;&e;&e;&e;\">"
+        "<!ENTITY g \"&f;&f;&f;&f;&f;&f;&f;&f;&f;&f;\"><!ENTITY h \"&g;&g;&g;&g;&g;&g;&g;&g;&g;&g;\">"
+        "<!ENTITY i \"&h;&h;&h;&h;&h;&h;&h;&h;&h;&h;\">]>"
+        "<TManager><TUnitType Name=\"&i;\" InternationalUnit=\"\" Visible=\"\" Remark=\"\"/></TManager>");
+    EXPECT_THROW(Load(WriteDocument(laughs)), EDOMParseError);
+
+    const QString secret = dir.filePath(QStringLiteral("secret.txt"));
+    WriteBytes(secret, "secret");
+    const QString external = QStringLiteral(
+        "<!DOCTYPE TManager [<!ENTITY x SYSTEM \"file://%1\">]>"
+        "<TManager><TUnitType Name=\"&x;\" InternationalUnit=\"\" Visible=\"\" Remark=\"\"/></TManager>").arg(secret);
+    try {
+        const TManager loaded = Load(WriteDocument(external));
+        ASSERT_EQ(loaded.UnitTypes.size(), 1u);
+        EXPECT_FALSE(loaded.UnitTypes[0]->Name.contains(QStringLiteral("secret")));
+    } catch (const EDOMParseError &) {
+        // refusing the document is as good
+    }
+}
+
+TEST(HasAttribute, FindsAttributesOfElementsByExactName)
+{
+    const char text[] = "<e xmlns:n=\"urn:x\" Name=\"\" 单位=\"1\" n:Remark=\"x\"><!--c--></e>";
+    xmlDoc *document = xmlReadMemory(text, int(sizeof text - 1), nullptr, "UTF-8", XML_PARSE_NONET);
+    ASSERT_NE(document, nullptr);
+    const xmlNode *element = xmlDocGetRootElement(document);
+    EXPECT_TRUE(HasAttribute(element, QStringLiteral("Name")));   // an empty value is still there
+    EXPECT_TRUE(HasAttribute(element, QStringLiteral("单位")));
+    EXPECT_FALSE(HasAttribute(element, QStringLiteral("name")));
+    EXPECT_FALSE(HasAttribute(element, QStringLiteral("Name ")));
+    EXPECT_FALSE(HasAttribute(element, QStringLiteral("Remark")));   // in a namespace
+    EXPECT_FALSE(HasAttribute(element->children, QStringLiteral("Name")));   // a comment has none
+    EXPECT_FALSE(HasAttribute(nullptr, QStringLiteral("Name")));
+    xmlFreeDoc(document);
+}
+
+} // namespace
