@@ -252,25 +252,20 @@ void VisualControl::fireMouseUp(const MouseEvent &event) const
         mouseUp_(event);
 }
 
-void VisualControl::applyColors() { applyPalette(true); }
+void VisualControl::applyColors() { applyPalette(QPalette::WindowText, QPalette::Window, true); }
 
-// Text in the fore colour on the back colour; a default back colour lets the container show.
-void VisualControl::applyPalette(bool fillBackground)
+// Only the roles the widget itself draws with, so that a container's colours do not leak
+// into the controls it holds. A default back colour lets the container show.
+void VisualControl::applyPalette(QPalette::ColorRole foreRole, QPalette::ColorRole backRole, bool fill)
 {
     QPalette palette = widget_->palette();
-    const QColor fore = toQColor(fore_);
-    palette.setColor(QPalette::WindowText, fore);
-    palette.setColor(QPalette::Text, fore);
-    palette.setColor(QPalette::ButtonText, fore);
+    if (foreRole != QPalette::NoRole)
+        palette.setColor(foreRole, toQColor(fore_));
     const bool drawn = back_.type != Color::Type::Default;
-    if (drawn) {
-        const QColor back = toQColor(back_);
-        palette.setColor(QPalette::Window, back);
-        palette.setColor(QPalette::Base, back);
-        palette.setColor(QPalette::Button, back);
-    }
+    if (drawn && backRole != QPalette::NoRole)
+        palette.setColor(backRole, toQColor(back_));
     widget_->setPalette(palette);
-    widget_->setAutoFillBackground(fillBackground && drawn);
+    widget_->setAutoFillBackground(fill && drawn);
 }
 
 // ---- BoxControl
@@ -336,7 +331,6 @@ void Label::setAlignment(Align alignment)
 
 bool Label::wordWrap() const { return labelWidget(*this)->wordWrap(); }
 bool Label::border() const { return labelWidget(*this)->frameStyle() != QFrame::NoFrame; }
-void Label::applyColors() { applyPalette(true); }
 
 // ---- TextBox
 
@@ -380,7 +374,7 @@ void TextBox::setAlignment(Align alignment)
     lineEdit(*this)->setAlignment(toQt(alignment, Qt::AlignVCenter));
 }
 
-void TextBox::applyColors() { applyPalette(false); }
+void TextBox::applyColors() { applyPalette(QPalette::Text, QPalette::Base, false); }
 
 // ---- CommandButton
 
@@ -402,7 +396,7 @@ CommandButton::CommandButton(Form &form, const ControlDesign &design)
 
 QString CommandButton::caption() const { return pushButton(*this)->text(); }
 void CommandButton::setCaption(const QString &caption) { pushButton(*this)->setText(caption); }
-void CommandButton::applyColors() { applyPalette(false); }
+void CommandButton::applyColors() { applyPalette(QPalette::ButtonText, QPalette::Button, false); }
 
 // ---- OptionButton
 
@@ -457,7 +451,6 @@ void OptionButton::click()
         userClick();
 }
 
-void OptionButton::applyColors() { applyPalette(true); }
 
 // ---- CheckBox
 
@@ -494,7 +487,6 @@ void CheckBox::click()
         checkWidget(*this)->click();
 }
 
-void CheckBox::applyColors() { applyPalette(true); }
 
 // ---- Frame, PictureBox
 
@@ -522,7 +514,6 @@ void Frame::applyColors()
     auto *frame = frameWidget(*this);
     frame->fore = toQColor(foreColor());
     frame->back = drawnColor(backColor());
-    applyPalette(false);
     frame->update();
 }
 
@@ -531,6 +522,8 @@ PictureBox::PictureBox(Form &form, const ControlDesign &design)
 {
     applyColors();
 }
+
+void PictureBox::applyColors() { applyPalette(QPalette::NoRole, QPalette::Window, true); }
 
 // ---- Shape
 

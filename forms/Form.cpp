@@ -220,6 +220,10 @@ void Form::setVisible(bool visible)
     if (visible && !shown_) {
         shown_ = true;
         load();
+        if (!testAttribute(Qt::WA_Resized)) {
+            ensurePolished();
+            resize(sizeHint());
+        }
         if (design_.startState == WindowState::Maximized)
             setWindowState(windowState() | Qt::WindowMaximized);
         if (design_.startPosition == StartPosition::CenterScreen) {

@@ -7,6 +7,7 @@
 #include <QColor>
 #include <QFont>
 #include <QMainWindow>
+#include <QPalette>
 #include <QString>
 
 #include <functional>
@@ -111,7 +112,7 @@ protected:
                   Color defaultBack);
     bool reachable() const override;
     virtual void applyColors();
-    void applyPalette(bool fillBackground);
+    void applyPalette(QPalette::ColorRole foreRole, QPalette::ColorRole backRole, bool fill);
 
 private:
     friend class Form;
@@ -152,9 +153,6 @@ public:
     void setAlignment(Align alignment);
     bool wordWrap() const;
     bool border() const;
-
-protected:
-    void applyColors() override;
 
 private:
     Align alignment_;
@@ -204,9 +202,6 @@ public:
     std::vector<OptionButton *> group() const;
 
     void userClick();   // from the widget
-
-protected:
-    void applyColors() override;
 };
 
 class CheckBox : public BoxControl {
@@ -218,9 +213,6 @@ public:
     // Runs the click handler when the value changes.
     void setValue(bool value);
     void click() override;
-
-protected:
-    void applyColors() override;
 };
 
 // A frame with a caption draws it in its border; without one, only the border.
@@ -237,6 +229,9 @@ protected:
 class PictureBox : public BoxControl {
 public:
     PictureBox(Form &form, const ControlDesign &design);
+
+protected:
+    void applyColors() override;
 };
 
 // Border colour is the fore colour; opaque shapes are filled with the back colour,

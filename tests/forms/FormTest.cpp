@@ -131,6 +131,11 @@ TEST_F(SampleForm, DesignColoursAndLooks)
     EXPECT_NE(out.widget()->cursor().shape(), Qt::ForbiddenCursor);
     EXPECT_FALSE(static_cast<QLineEdit *>(out.widget())->isReadOnly());
 
+    // a frame's back colour shows behind its buttons but does not repaint their indicators
+    EXPECT_FALSE(form.option("b1").widget()->autoFillBackground());
+    EXPECT_EQ(form.option("b1").widget()->palette().color(QPalette::Base), app.color(QPalette::Base));
+    EXPECT_EQ(form.option("b1").widget()->palette().color(QPalette::WindowText), app.color(QPalette::ButtonText));
+
     CommandButton &calc = form.button("calc");
     EXPECT_EQ(calc.widget()->palette().color(QPalette::Button), app.color(QPalette::Button));
     calc.setForeColor(rgb(0x123456));
@@ -232,9 +237,15 @@ TEST(WindowDesign, StartsMaximisedWhenDesignedSo)
     design.startState = WindowState::Maximized;
     Form form(design, sample::controls);
     form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     EXPECT_TRUE(form.windowState() & Qt::WindowMaximized);
     EXPECT_TRUE(form.windowFlags() & Qt::WindowMaximizeButtonHint);
-    EXPECT_TRUE(form.menuBar()->isVisible());
+    EXPECT_GT(form.client()->width(), 400);
+    // restored, the client area has its designed size and the controls stay where they were
+    form.setWindowState(Qt::WindowNoState);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(form.client()->size(), QSize(400, 300));
+    EXPECT_EQ(form.button("calc").widget()->geometry(), QRect(240, 10, 100, 30));
 }
 
 } // namespace
