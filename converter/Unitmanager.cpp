@@ -70,12 +70,13 @@ struct DocumentDeleter {
 };
 using Document = std::unique_ptr<xmlDoc, DocumentDeleter>;
 
-const xmlAttr *FindAttribute(const xmlNode *element, const QByteArray &name)
+// Attributes are found by exact name; the file uses no namespaces.
+const xmlAttr *FindAttribute(const xmlNode *element, const char *name)
 {
     if (!element || element->type != XML_ELEMENT_NODE)
         return nullptr;
     for (const xmlAttr *attribute = element->properties; attribute; attribute = attribute->next)
-        if (!attribute->ns && name == reinterpret_cast<const char *>(attribute->name))
+        if (!attribute->ns && xmlStrEqual(attribute->name, Xml(name)))
             return attribute;
     return nullptr;
 }
@@ -84,7 +85,7 @@ const xmlAttr *FindAttribute(const xmlNode *element, const QByteArray &name)
 // which cannot become text.
 QString AttributeText(const xmlNode *node, const char *name)
 {
-    const xmlAttr *attribute = FindAttribute(node, QByteArray(name));
+    const xmlAttr *attribute = FindAttribute(node, name);
     if (!attribute)
         throw EVariantTypeCastError(QStringLiteral("Could not convert variant of type (Null) into type (String)"));
     xmlChar *value = xmlNodeListGetString(node->doc, attribute->children, 1);
@@ -218,7 +219,7 @@ Document Parse(const QByteArray &content)
 
 bool HasAttribute(const _xmlNode *element, const QString &name)
 {
-    return FindAttribute(element, name.toUtf8()) != nullptr;
+    return FindAttribute(element, name.toUtf8().constData()) != nullptr;
 }
 
 void TManager::SaveToFile(const QString &path) const
