@@ -44,6 +44,8 @@ const char *kindName(Kind kind)
     return "control";
 }
 
+bool drawnOnContainer(Kind kind) { return kind == Kind::Label || kind == Kind::Line || kind == Kind::Shape; }
+
 template <class T> constexpr Kind kindOf();
 template <> constexpr Kind kindOf<Label>() { return Kind::Label; }
 template <> constexpr Kind kindOf<TextBox>() { return Kind::TextBox; }
@@ -126,9 +128,14 @@ Form::Form(const FormDesign &design, std::span<const ControlDesign> controls, QW
         visual->container_ = container;
         if (container)
             visual->widget()->setParent(container->widget());
-        visual->widget()->raise();
         visual->widget()->setVisible(controls[i].visible);
     }
+    // Within a container, labels, lines and shapes are drawn on it, behind the controls
+    // that are windows of their own; each layer stacks in table order.
+    for (bool windowed : {false, true})
+        for (Control *control : order_)
+            if (control->kind() != Kind::MenuItem && windowed != drawnOnContainer(control->kind()))
+                static_cast<VisualControl *>(control)->widget()->raise();
     applyTabOrder(controls);
 
     const QSize client(twipsToPixels(design.clientWidth), twipsToPixels(design.clientHeight));

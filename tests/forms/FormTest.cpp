@@ -87,7 +87,7 @@ TEST_F(SampleForm, GeometryChangesAtRunTime)
     EXPECT_FALSE(after.contains(50, 170));
 }
 
-TEST_F(SampleForm, LaterRowsLieInFront)
+TEST_F(SampleForm, StackingFollowsTheTable)
 {
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
@@ -95,6 +95,9 @@ TEST_F(SampleForm, LaterRowsLieInFront)
     form.button("restore").setVisible(true);
     // both buttons cover (250, 15); restore comes later in the table
     EXPECT_EQ(form.client()->childAt(250, 15), form.button("restore").widget());
+    // labels lie behind boxes and buttons whatever their rows
+    EXPECT_EQ(form.client()->childAt(320, 90), form.textBox("out").widget());
+    EXPECT_EQ(form.client()->childAt(345, 90), form.label("over").widget());
     // shapes and lines are drawings and take no mouse
     EXPECT_EQ(form.client()->childAt(112, 140), nullptr);
     EXPECT_EQ(form.client()->childAt(80, 140), form.label("Label1", 1).widget());

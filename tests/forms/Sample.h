@@ -18,7 +18,7 @@ inline constexpr FormDesign window{
     .font = {.face = "宋体", .points = 12, .bold = true},
 };
 
-inline constexpr std::array<ControlDesign, 20> controls{{
+inline constexpr std::array<ControlDesign, 21> controls{{
     {.kind = Kind::Frame, .name = "FrameA", .left = 150, .top = 150, .width = 1500, .height = 1500,
      .foreColor = rgb(0xFF0000)},
     {.kind = Kind::OptionButton, .name = "a1", .container = "FrameA", .left = 150, .top = 300, .width = 900,
@@ -60,6 +60,9 @@ inline constexpr std::array<ControlDesign, 20> controls{{
      .height = 450, .caption = "内", .tabIndex = 10},
     {.kind = Kind::OptionButton, .name = "h1", .container = "Hidden", .left = 1200, .top = 300, .width = 900,
      .height = 300, .caption = "h1"},
+    // a label after the box it overlaps still lies behind it
+    {.kind = Kind::Label, .name = "over", .left = 4500, .top = 1200, .width = 900, .height = 360, .caption = "x",
+     .backColor = rgb(0x00FF00)},
     {.kind = Kind::MenuItem, .name = "About", .caption = "关于"},
 }};
 
