@@ -2,6 +2,7 @@
 
 #include "Application.h"
 #include "Main.h"
+#include "NumberText.h"
 
 #include <QApplication>
 #include <memory>
@@ -33,5 +34,6 @@ int RunMensoray(int &argc, char **argv)
 {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Mensoray"));
+    numtext::LoadSystemDecimalSeparator();
     return StartMensoray();
 }

@@ -4,15 +4,16 @@
 #include "ListBox.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QDir>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QTest>
 
-using CommandsTest = WindowTest;
+using MainWindowCommands = WindowTest;
 
-TEST(ErrorBox, FullStopOnlyAfterCharactersThatSortAfterIt)
+TEST(StandardErrorBox, FullStopOnlyAfterCharactersThatSortAfterIt)
 {
     const struct {
         QString Message;
@@ -34,7 +35,7 @@ TEST(ErrorBox, FullStopOnlyAfterCharactersThatSortAfterIt)
         EXPECT_EQ(ErrorBoxText(c.Message), c.Shown) << c.Message.toStdString();
 }
 
-TEST(ErrorBox, HandledEventsShowTheStandardBoxAndGoOn)
+TEST(StandardErrorBox, HandledEventsShowTheStandardBoxAndGoOn)
 {
     BoxRecorder recorder;
     SetApplicationTitle(QStringLiteral("标题"));
@@ -51,7 +52,7 @@ TEST(ErrorBox, HandledEventsShowTheStandardBoxAndGoOn)
     EXPECT_EQ(recorder.Boxes[1].Text, QString());
 }
 
-TEST_F(CommandsTest, CopyPutsTheHighlightedResultLineOnTheClipboard)
+TEST_F(MainWindowCommands, CopyPutsTheHighlightedResultLineOnTheClipboard)
 {
     TfmMain &w = Start(MassAndLength());
     QClipboard *clipboard = QGuiApplication::clipboard();
@@ -69,7 +70,7 @@ TEST_F(CommandsTest, CopyPutsTheHighlightedResultLineOnTheClipboard)
     EXPECT_EQ(clipboard->text(), QString());
 }
 
-TEST_F(CommandsTest, ExitClosesAndWritesNothing)
+TEST_F(MainWindowCommands, ExitClosesAndWritesNothing)
 {
     TfmMain &w = Start(MassAndLength());
     const QByteArray before = Dir.Bytes();
@@ -84,7 +85,7 @@ TEST_F(CommandsTest, ExitClosesAndWritesNothing)
     EXPECT_TRUE(Recorder.Boxes.empty());
 }
 
-TEST_F(CommandsTest, SaveWritesTheCatalogueBesideTheProgram)
+TEST_F(MainWindowCommands, SaveWritesTheCatalogueBesideTheProgram)
 {
     TfmMain &w = Start(nullptr);
     EXPECT_FALSE(QFile::exists(Dir.CataloguePath()));
@@ -102,7 +103,7 @@ TEST_F(CommandsTest, SaveWritesTheCatalogueBesideTheProgram)
     EXPECT_EQ(Recorder.Boxes.size(), 1u);   // only the missing-file warning at start
 }
 
-TEST_F(CommandsTest, AFailedSaveShowsTheErrorBoxAndTheWindowGoesOn)
+TEST_F(MainWindowCommands, AFailedSaveShowsTheErrorBoxAndTheWindowGoesOn)
 {
     TfmMain &w = Start(nullptr);
     Recorder.Boxes.clear();
@@ -115,15 +116,18 @@ TEST_F(CommandsTest, AFailedSaveShowsTheErrorBoxAndTheWindowGoesOn)
     EXPECT_TRUE(w.isVisible());
 }
 
-TEST_F(CommandsTest, HelpOpensTheHelpFileBesideTheProgram)
+TEST_F(MainWindowCommands, HelpOpensTheHelpFileBesideTheProgram)
 {
     TfmMain &w = Start(MassAndLength());
     w.Help->trigger();
     EXPECT_EQ(Opened.Paths, QStringList{Dir.Folder() + QStringLiteral("help.chm")});
+    QApplication::setActiveWindow(&w);
+    QTest::keyClick(&w, Qt::Key_F1);
+    EXPECT_EQ(Opened.Paths.size(), 2);
     EXPECT_TRUE(Recorder.Boxes.empty());   // a missing help file is not reported
 }
 
-TEST_F(CommandsTest, AboutShowsFiveLines)
+TEST_F(MainWindowCommands, AboutShowsFiveLines)
 {
     TfmMain &w = Start(MassAndLength());
     w.About->trigger();

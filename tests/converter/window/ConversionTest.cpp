@@ -11,7 +11,7 @@
 #include <QTest>
 #include <QToolButton>
 
-using ConversionTest = WindowTest;
+using MainWindowConversion = WindowTest;
 
 namespace {
 
@@ -33,7 +33,7 @@ void ExpectEmptyWindow(const TfmMain &w)
 
 } // namespace
 
-TEST_F(ConversionTest, StartWithoutTheFileWarnsAndOpensEmpty)
+TEST_F(MainWindowConversion, StartWithoutTheFileWarnsAndOpensEmpty)
 {
     TfmMain &w = Start(nullptr);
     ASSERT_EQ(Recorder.Boxes.size(), 1u);
@@ -52,7 +52,7 @@ TEST_F(ConversionTest, StartWithoutTheFileWarnsAndOpensEmpty)
     EXPECT_EQ(Recorder.Boxes.size(), 1u);
 }
 
-TEST_F(ConversionTest, AllGroupsHiddenOpensEmptyWithoutWarning)
+TEST_F(MainWindowConversion, AllGroupsHiddenOpensEmptyWithoutWarning)
 {
     TfmMain &w = Start(Catalogue({{QStringLiteral("质量"), QStringLiteral("千克"), {{QStringLiteral("克"), 1}}, false},
                                   {QStringLiteral("长度"), QStringLiteral("米"), {}, false}}));
@@ -60,7 +60,7 @@ TEST_F(ConversionTest, AllGroupsHiddenOpensEmptyWithoutWarning)
     ExpectEmptyWindow(w);
 }
 
-TEST_F(ConversionTest, StartShowsTheFirstGroupWithItsFirstUnitCurrent)
+TEST_F(MainWindowConversion, StartShowsTheFirstGroupWithItsFirstUnitCurrent)
 {
     TfmMain &w = Start(MassAndLength());
     EXPECT_TRUE(Recorder.Boxes.empty());
@@ -76,7 +76,7 @@ TEST_F(ConversionTest, StartShowsTheFirstGroupWithItsFirstUnitCurrent)
     EXPECT_EQ(w.ConvResults->ItemIndex(), -1);
 }
 
-TEST_F(ConversionTest, TypingRecomputesForTheCurrentUnit)
+TEST_F(MainWindowConversion, TypingRecomputesForTheCurrentUnit)
 {
     Start(MassAndLength());
     const struct {
@@ -101,7 +101,7 @@ TEST_F(ConversionTest, TypingRecomputesForTheCurrentUnit)
     }
 }
 
-TEST_F(ConversionTest, ClickingARowMakesItsUnitCurrent)
+TEST_F(MainWindowConversion, ClickingARowMakesItsUnitCurrent)
 {
     TfmMain &w = Start(MassAndLength());
     ClickRow(w.ConvTypes, 1);
@@ -118,7 +118,7 @@ TEST_F(ConversionTest, ClickingARowMakesItsUnitCurrent)
     EXPECT_EQ(Results(), (QStringList{QStringLiteral("250  千克"), QStringLiteral("250000  克"), QStringLiteral("500  斤")}));
 }
 
-TEST_F(ConversionTest, SelectingATabRefillsTheListAndMakesItsFirstUnitCurrent)
+TEST_F(MainWindowConversion, SelectingATabRefillsTheListAndMakesItsFirstUnitCurrent)
 {
     TfmMain &w = Start(MassAndLength());
     ClickRow(w.ConvTypes, 2);
@@ -135,7 +135,7 @@ TEST_F(ConversionTest, SelectingATabRefillsTheListAndMakesItsFirstUnitCurrent)
     EXPECT_EQ(Results(), (QStringList{QStringLiteral("3  米"), QStringLiteral("300  厘米")}));
 }
 
-TEST_F(ConversionTest, StepsOfTheValueBoxRecompute)
+TEST_F(MainWindowConversion, StepsOfTheValueBoxRecompute)
 {
     TfmMain &w = Start(MassAndLength());
     QTest::keyClick(w.ConvValue, Qt::Key_Up);
@@ -147,7 +147,7 @@ TEST_F(ConversionTest, StepsOfTheValueBoxRecompute)
     EXPECT_EQ(Results()[1], QStringLiteral("0  克"));
 }
 
-TEST_F(ConversionTest, TwoGroupsOfOneNameBothLeadToTheFirst)
+TEST_F(MainWindowConversion, TwoGroupsOfOneNameBothLeadToTheFirst)
 {
     TfmMain &w = Start(MassAndLength());
     w.Manager()->UnitTypes[2]->Name = QStringLiteral("质量");   // a rename does not check names
@@ -159,7 +159,7 @@ TEST_F(ConversionTest, TwoGroupsOfOneNameBothLeadToTheFirst)
     EXPECT_EQ(Units(), (QStringList{QStringLiteral("千克"), QStringLiteral("克"), QStringLiteral("斤")}));
 }
 
-TEST_F(ConversionTest, TwoUnitsOfOneNameBothMakeTheFirstCurrent)
+TEST_F(MainWindowConversion, TwoUnitsOfOneNameBothMakeTheFirstCurrent)
 {
     TfmMain &w = Start(MassAndLength());
     w.Manager()->UnitTypes[0]->Units[2]->Name = QStringLiteral("克");
@@ -169,7 +169,7 @@ TEST_F(ConversionTest, TwoUnitsOfOneNameBothMakeTheFirstCurrent)
     EXPECT_EQ(Results(), (QStringList{QStringLiteral("0.001  千克"), QStringLiteral("1  克"), QStringLiteral("0.002  克")}));
 }
 
-TEST_F(ConversionTest, AGroupWithoutUnitsAfterAGroupWithUnits)
+TEST_F(MainWindowConversion, AGroupWithoutUnitsAfterAGroupWithUnits)
 {
     TfmMain &w = Start(Catalogue({
         {QStringLiteral("质量"), QStringLiteral("千克"), {{QStringLiteral("千克"), 1}, {QStringLiteral("克"), 1000}}},
@@ -189,7 +189,7 @@ TEST_F(ConversionTest, AGroupWithoutUnitsAfterAGroupWithUnits)
     EXPECT_TRUE(Recorder.Boxes.empty());
 }
 
-TEST_F(ConversionTest, TheLastShownGroupGoneEmptiesTheWindow)
+TEST_F(MainWindowConversion, TheLastShownGroupGoneEmptiesTheWindow)
 {
     TfmMain &w = Start(MassAndLength());
     for (auto &group : w.Manager()->UnitTypes)
@@ -204,7 +204,7 @@ TEST_F(ConversionTest, TheLastShownGroupGoneEmptiesTheWindow)
     EXPECT_EQ(Panel(1), QStringLiteral("千克"));
 }
 
-TEST_F(ConversionTest, ATabIndexPastTheLastTabSelectsTheFirst)
+TEST_F(MainWindowConversion, ATabIndexPastTheLastTabSelectsTheFirst)
 {
     TfmMain &w = Start(MassAndLength());
     w.RefreshTypeTabs(1, 0);
@@ -214,7 +214,7 @@ TEST_F(ConversionTest, ATabIndexPastTheLastTabSelectsTheFirst)
     EXPECT_EQ(w.CurUnitType()->Name, QStringLiteral("质量"));
 }
 
-TEST_F(ConversionTest, NamesWithLineBreaksAreSplitAndNameNothing)
+TEST_F(MainWindowConversion, NamesWithLineBreaksAreSplitAndNameNothing)
 {
     TfmMain &w = Start(Catalogue({
         {QStringLiteral("质量"), QStringLiteral("千克"), {{QStringLiteral("千克"), 1}, {QStringLiteral("甲\n乙"), 2}}},
@@ -236,7 +236,7 @@ TEST_F(ConversionTest, NamesWithLineBreaksAreSplitAndNameNothing)
     EXPECT_TRUE(Recorder.Boxes.empty());
 }
 
-TEST_F(ConversionTest, FailuresOfTheRecomputationShowTheErrorBox)
+TEST_F(MainWindowConversion, FailuresOfTheRecomputationShowTheErrorBox)
 {
     const struct {
         const char *What;
@@ -280,7 +280,7 @@ TEST_F(ConversionTest, FailuresOfTheRecomputationShowTheErrorBox)
     }
 }
 
-TEST_F(ConversionTest, EveryRecomputationRemovesTheResultHighlight)
+TEST_F(MainWindowConversion, EveryRecomputationRemovesTheResultHighlight)
 {
     TfmMain &w = Start(MassAndLength());
     ClickRow(w.ConvResults, 1);

@@ -15,9 +15,9 @@
 #include <QMenuBar>
 #include <QTest>
 
-using DesignTest = WindowTest;
+using MainWindowDesign = WindowTest;
 
-TEST_F(DesignTest, ControlsCarryTheirNamesAndParents)
+TEST_F(MainWindowDesign, ControlsCarryTheirNamesAndParents)
 {
     TfmMain &w = Start(MassAndLength());
     EXPECT_EQ(w.objectName(), QStringLiteral("fmMain"));
@@ -37,7 +37,7 @@ TEST_F(DesignTest, ControlsCarryTheirNamesAndParents)
     EXPECT_EQ(w.Label1->text(), QStringLiteral("国际单位;"));
 }
 
-TEST_F(DesignTest, MenuEntriesAsDesigned)
+TEST_F(MainWindowDesign, MenuEntriesAsDesigned)
 {
     TfmMain &w = Start(MassAndLength());
     const struct {
@@ -74,7 +74,7 @@ TEST_F(DesignTest, MenuEntriesAsDesigned)
     EXPECT_EQ(w.Help->shortcut(), QKeySequence(Qt::Key_F1));
 }
 
-TEST_F(DesignTest, SizesAndAnchorsKeepTheirDistances)
+TEST_F(MainWindowDesign, SizesAndAnchorsKeepTheirDistances)
 {
     TfmMain &w = Start(MassAndLength());
     QWidget *client = w.centralWidget();
@@ -99,7 +99,7 @@ TEST_F(DesignTest, SizesAndAnchorsKeepTheirDistances)
     EXPECT_EQ(w.StatusBar->geometry(), QRect(0, 418, 493, 19));
 }
 
-TEST_F(DesignTest, SongFontMapsToTheInstalledFace)
+TEST_F(MainWindowDesign, SongFontMapsToTheInstalledFace)
 {
     TfmMain &w = Start(MassAndLength());
     EXPECT_EQ(w.font().family(), QStringLiteral("宋体"));
@@ -108,7 +108,7 @@ TEST_F(DesignTest, SongFontMapsToTheInstalledFace)
     EXPECT_EQ(QFontInfo(w.N1->font()).family(), QStringLiteral("AR PL UMing CN"));
 }
 
-TEST_F(DesignTest, StatusBarHasThreePanelsOfTheDesignedWidths)
+TEST_F(MainWindowDesign, StatusBarHasThreePanelsOfTheDesignedWidths)
 {
     TfmMain &w = Start(MassAndLength());
     ASSERT_EQ(w.StatusBar->PanelCount(), 3);
@@ -120,7 +120,7 @@ TEST_F(DesignTest, StatusBarHasThreePanelsOfTheDesignedWidths)
     EXPECT_EQ(panels[2]->geometry().right(), w.StatusBar->width() - 1);
 }
 
-TEST_F(DesignTest, HintsShowInTheFirstPanelNeverAsTooltips)
+TEST_F(MainWindowDesign, HintsShowInTheFirstPanelNeverAsTooltips)
 {
     TfmMain &w = Start(MassAndLength());
     EXPECT_EQ(Panel(0), QString());
@@ -150,7 +150,7 @@ TEST_F(DesignTest, HintsShowInTheFirstPanelNeverAsTooltips)
         EXPECT_EQ(control->toolTip(), QString()) << control->objectName().toStdString();
 }
 
-TEST_F(DesignTest, StaysOnTopOnlyWhenTheCatalogueSaysSo)
+TEST_F(MainWindowDesign, StaysOnTopOnlyWhenTheCatalogueSaysSo)
 {
     for (bool atTop : {true, false}) {
         auto catalogue = MassAndLength();

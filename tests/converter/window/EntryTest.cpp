@@ -3,7 +3,7 @@
 
 #include "Entry.h"
 
-TEST(Entry, RunsTheLoopOnTheMainWindow)
+TEST(MensorayEntry, RunsTheLoopOnTheMainWindow)
 {
     CatalogueFolder dir;
     dir.Write(*MassAndLength());
@@ -26,7 +26,7 @@ TEST(Entry, RunsTheLoopOnTheMainWindow)
     EXPECT_EQ(ApplicationHelpFile(), QString());
 }
 
-TEST(Entry, AnErrorLeavingTheConstructorEndsTheProgramAfterTheBox)
+TEST(MensorayEntry, AnErrorLeavingTheConstructorEndsTheProgramAfterTheBox)
 {
     const struct {
         const char *What;
