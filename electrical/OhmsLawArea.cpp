@@ -2,6 +2,8 @@
 #include "electrical/OhmsLaw.h"
 #include "electrical/Voltaric.h"
 
+#include <array>
+
 namespace voltaric {
 namespace {
 
@@ -31,6 +33,9 @@ const ModeLook kFindResistance{
     false, {"输入已知电压值", kVoltage}, {"输入已知电流值", kCurrent}, {"得出阻抗值", kOhms}, {"V", kVoltage},
     {"A", kCurrent}, {"MΩ", kOhms}, {"kΩ", kOhms}, {"Ω", kOhms}};
 
+// ao1, ao2, ao3, ao4, ao5: the order in which the handlers clear, hide and show them.
+std::array<forms::TextBox *, 5> boxes(Voltaric &w) { return {&w.ao1, &w.ao2, &w.ao3, &w.ao4, &w.ao5}; }
+
 void relabel(forms::Label &label, const Caption &caption)
 {
     label.setCaption(QString::fromUtf8(caption.text));
@@ -48,7 +53,7 @@ void ohmsMode(Voltaric &w, const ModeLook &look)
     relabel(w.Label40, look.label40);
     relabel(w.Label41, look.label41);
     relabel(w.Label42, look.label42);
-    for (forms::TextBox *box : {&w.ao1, &w.ao2, &w.ao3, &w.ao4, &w.ao5})
+    for (forms::TextBox *box : boxes(w))
         box->setText(QString());
     w.zzz.setValue(true);   // runs zzzClick when another unit was selected
 }
@@ -66,7 +71,7 @@ void enterInvalid(Voltaric &w)
 {
     w.chu15.setVisible(false);
     w.chu16.setVisible(true);
-    for (forms::TextBox *box : {&w.ao1, &w.ao2, &w.ao3, &w.ao4, &w.ao5})
+    for (forms::TextBox *box : boxes(w))
         box->setVisible(false);
 }
 
@@ -118,9 +123,9 @@ void Voltaric::chu16Click()
 {
     chu15.setVisible(true);
     chu16.setVisible(false);
-    for (forms::TextBox *box : {&ao1, &ao2, &ao3, &ao4, &ao5})
+    for (forms::TextBox *box : boxes(*this))
         box->setVisible(true);
-    for (forms::TextBox *box : {&ao1, &ao2, &ao3, &ao4, &ao5})
+    for (forms::TextBox *box : boxes(*this))
         box->setText(QString());
 }
 
