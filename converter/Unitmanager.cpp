@@ -6,6 +6,7 @@
 #include <QSaveFile>
 #include <cerrno>
 #include <iconv.h>
+#include <limits>
 #include <libxml/parser.h>
 #include <libxml/tree.h>
 #include <libxml/xmlerror.h>
@@ -123,8 +124,9 @@ QString DecodeGb2312(const QByteArray &bytes)
         char *outPtr = buffer;
         std::size_t outLeft = sizeof buffer;
         const std::size_t rc = iconv(cd, &in, &inLeft, &outPtr, &outLeft);
+        const int error = errno;
         out.append(buffer, outPtr - buffer);
-        if (rc == std::size_t(-1) && errno != E2BIG) {
+        if (rc == std::size_t(-1) && error != E2BIG) {
             out.append("\xEF\xBF\xBD");   // a byte that is no GB2312 text
             ++in;
             --inLeft;
@@ -267,6 +269,8 @@ void TManager::LoadFromFile(const QString &path)
         throw EDOMParseError(file.errorString() + QStringLiteral("\nLine: 0\n"));
     const QByteArray content = file.readAll();
     file.close();
+    if (content.size() > std::numeric_limits<int>::max())
+        throw EDOMParseError(QStringLiteral("File too large\nLine: 0\n"));
     const Document document = Parse(content);
 
     UnitTypes.clear();

@@ -21,7 +21,3 @@ target_link_libraries(mensoray_default_catalogue PUBLIC mensoray_core)
 add_executable(make_default_catalogue ${CMAKE_CURRENT_LIST_DIR}/tools/make_default_catalogue.cpp)
 target_link_libraries(make_default_catalogue PRIVATE mensoray_default_catalogue)
 
-# The program reads Unit.XML from its own folder: ship the default one there.
-if(EXISTS ${CMAKE_CURRENT_LIST_DIR}/Unit.XML)
-  configure_file(${CMAKE_CURRENT_LIST_DIR}/Unit.XML ${CMAKE_CURRENT_BINARY_DIR}/Unit.XML COPYONLY)
-endif()
