@@ -98,3 +98,14 @@ void TListBox::keyPressEvent(QKeyEvent *event)
     if (ItemIndex() != before && ItemIndex() >= 0)
         emit Click();
 }
+
+void TListBox::focusInEvent(QFocusEvent *event)
+{
+    QListWidget::focusInEvent(event);
+    // The view puts its cursor on the first row when focused; with no row highlighted
+    // the first arrow key must highlight the first row, not the second.
+    if (ItemIndex() < 0) {
+        const QSignalBlocker blocker(this);
+        selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+    }
+}

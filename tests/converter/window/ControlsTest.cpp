@@ -60,6 +60,14 @@ TEST(ListBox, MouseAndKeysFireClick)
     list.SetText(QStringLiteral("a\nb\nc"));
     QSignalSpy clicks(&list, &TListBox::Click);
 
+    // Focused with no row highlighted, the first key highlights the first row.
+    QFocusEvent focus(QEvent::FocusIn, Qt::TabFocusReason);
+    QCoreApplication::sendEvent(&list, &focus);
+    QTest::keyClick(&list, Qt::Key_Down);
+    EXPECT_EQ(list.ItemIndex(), 0);
+    EXPECT_EQ(clicks.count(), 1);
+    clicks.clear();
+
     const QPoint row1 = list.visualItemRect(list.item(1)).center();
     QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::NoModifier, row1);
     EXPECT_EQ(list.ItemIndex(), 1);

@@ -22,16 +22,16 @@ OpenRecorder::OpenRecorder()
 
 OpenRecorder::~OpenRecorder() { SetDocumentOpener(std::move(FPrevious)); }
 
-std::unique_ptr<TManager> Catalogue(std::initializer_list<GroupSpec> groups, bool atTop)
+std::unique_ptr<TManager> Catalogue(std::initializer_list<GroupRow> groups, bool atTop)
 {
     auto catalogue = std::make_unique<TManager>();
     catalogue->IsAtTop = atTop;
-    for (const GroupSpec &spec : groups) {
+    for (const GroupRow &row : groups) {
         auto group = std::make_unique<TUnitType>();
-        group->Name = spec.Name;
-        group->InternationalUnit = spec.InternationalUnit;
-        group->Visible = spec.Visible;
-        for (const UnitSpec &u : spec.Units) {
+        group->Name = row.Name;
+        group->InternationalUnit = row.InternationalUnit;
+        group->Visible = row.Visible;
+        for (const UnitRow &u : row.Units) {
             auto unit = std::make_unique<TUnit>();
             unit->Name = u.Name;
             unit->Dynameter = u.Dynameter;

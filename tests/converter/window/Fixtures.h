@@ -1,5 +1,5 @@
 #pragma once
-// Shared test helpers: recorded message boxes and opened documents, a catalogue folder,
+// Shared fixtures: recorded message boxes and opened documents, a catalogue folder,
 // small catalogues built in code and a main window started on them.
 #include <QByteArray>
 #include <QString>
@@ -40,19 +40,19 @@ private:
     TDocumentOpener FPrevious;
 };
 
-struct UnitSpec {
+struct UnitRow {
     QString Name;
     double Dynameter;
 };
 
-struct GroupSpec {
+struct GroupRow {
     QString Name;
     QString InternationalUnit;
-    std::vector<UnitSpec> Units;
+    std::vector<UnitRow> Units;
     bool Visible = true;
 };
 
-std::unique_ptr<TManager> Catalogue(std::initializer_list<GroupSpec> groups, bool atTop = false);
+std::unique_ptr<TManager> Catalogue(std::initializer_list<GroupRow> groups, bool atTop = false);
 
 // A catalogue folder of its own, ending in the separator.
 class CatalogueFolder {
