@@ -89,6 +89,11 @@ QString AttributeText(const xmlNode *node, const char *name)
     const xmlAttr *attribute = FindAttribute(node, name);
     if (!attribute)
         throw EVariantTypeCastError(QStringLiteral("Could not convert variant of type (Null) into type (String)"));
+    const xmlNode *only = attribute->children;
+    if (!only)
+        return QString();
+    if (!only->next && only->type == XML_TEXT_NODE)   // the usual case: one plain text
+        return QString::fromUtf8(reinterpret_cast<const char *>(only->content));
     xmlChar *value = xmlNodeListGetString(node->doc, attribute->children, 1);
     const QString text = QString::fromUtf8(reinterpret_cast<const char *>(value));
     xmlFree(value);

@@ -421,6 +421,12 @@ TEST_F(CatalogueFileTest, EntitiesAreNeitherExpandedWithoutBoundNorLoaded)
         "<TManager><TUnitType Name=\"&i;\" InternationalUnit=\"\" Visible=\"\" Remark=\"\"/></TManager>");
     EXPECT_THROW(Load(WriteDocument(laughs)), EDOMParseError);
 
+    // a small internal entity reads as its text
+    const QString internal = QStringLiteral(
+        "<!DOCTYPE TManager [<!ENTITY u \"克&amp;\">]>"
+        "<TManager><TUnitType Name=\"&u;x\" InternationalUnit=\"\" Visible=\"\" Remark=\"\"/></TManager>");
+    EXPECT_EQ(Summary(Load(WriteDocument(internal))), QStringLiteral("克&x:"));
+
     const QString secret = dir.filePath(QStringLiteral("secret.txt"));
     WriteBytes(secret, "secret");
     const QString external = QStringLiteral(
