@@ -155,7 +155,7 @@ TEST_F(VoltaricWindow, LockedBoxesAndPointers)
     }
 }
 
-TEST_F(VoltaricWindow, FontsOfTheOhmsLawArea)
+TEST_F(VoltaricWindow, SampleOfFonts)
 {
     struct FontCase {
         const char *name;
