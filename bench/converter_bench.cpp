@@ -117,9 +117,9 @@ void Recompute(benchmark::State &state)
 void FormatOnly(benchmark::State &state)
 {
     const TUnitType &group = BigGroup();
-    std::vector<double> results;
+    std::vector<double> results;   // the very numbers that the recomputation formats
     for (const auto &unit : group.Units)
-        results.push_back(2.5 * unit->Dynameter / group.Units[17]->Dynameter);
+        results.push_back(conv::Convert(2.5, unit->Dynameter, group.Units[17]->Dynameter));
     QStringList lines;
     for (auto _ : state) {
         lines.clear();
@@ -142,9 +142,15 @@ public:
     std::map<std::string, double> seconds;
     void ReportRuns(const std::vector<Run> &runs) override
     {
-        for (const Run &run : runs)
-            if (run.iterations > 0)
-                seconds[run.benchmark_name()] = run.real_accumulated_time / double(run.iterations);
+        // with repetitions, the median of each benchmark stands for it
+        for (const Run &run : runs) {
+            if (run.iterations <= 0)
+                continue;
+            const std::string name = run.run_name.function_name;
+            const double perIteration = run.real_accumulated_time / double(run.iterations);
+            if (run.run_type == Run::RT_Aggregate ? run.aggregate_name == "median" : !seconds.count(name))
+                seconds[name] = perIteration;
+        }
         ConsoleReporter::ReportRuns(runs);
     }
 };
