@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QPainter>
 #include <QPalette>
+#include <QStyle>
+#include <QStyleOption>
 
 #include <cmath>
 
@@ -114,9 +116,53 @@ void FrameWidget::paintEvent(QPaintEvent *)
     }
 }
 
-OptionWidget::OptionWidget(OptionButton &owner, QWidget *parent) : QRadioButton(parent)
+ChoiceWidget::ChoiceWidget(bool radio, QWidget *parent) : QAbstractButton(parent), radio_(radio)
 {
-    setAutoExclusive(false);
+    setCheckable(true);
+    setFocusPolicy(Qt::StrongFocus);
+    // stand on the container like a label, not on a button face
+    setBackgroundRole(QPalette::Window);
+    setForegroundRole(QPalette::WindowText);
+}
+
+QRect ChoiceWidget::indicatorRect() const
+{
+    const int side = style()->pixelMetric(radio_ ? QStyle::PM_ExclusiveIndicatorWidth : QStyle::PM_IndicatorWidth,
+                                          nullptr, this);
+    return QRect(1, (height() - side) / 2, side, side);
+}
+
+QSize ChoiceWidget::sizeHint() const
+{
+    const QFontMetrics metrics(font());
+    return QSize(indicatorRect().width() + 6 + metrics.horizontalAdvance(text()), metrics.height());
+}
+
+void ChoiceWidget::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    QStyleOptionButton option;
+    option.initFrom(this);
+    option.rect = indicatorRect();
+    option.state |= isChecked() ? QStyle::State_On : QStyle::State_Off;
+    if (isDown())
+        option.state |= QStyle::State_Sunken;
+    style()->drawPrimitive(radio_ ? QStyle::PE_IndicatorRadioButton : QStyle::PE_IndicatorCheckBox, &option,
+                           &painter, this);
+    const QRect textRect = rect().adjusted(option.rect.right() + 5, 0, 0, 0);
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, text());
+    if (hasFocus()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = painter.boundingRect(textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, text())
+                         .intersected(rect());
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+    }
+}
+
+OptionWidget::OptionWidget(OptionButton &owner, QWidget *parent) : ChoiceWidget(true, parent)
+{
     QObject::connect(this, &QAbstractButton::clicked, this, [&owner] { owner.userClick(); });
 }
 
@@ -401,7 +447,7 @@ void CommandButton::applyColors() { applyPalette(QPalette::ButtonText, QPalette:
 // ---- OptionButton
 
 namespace {
-QRadioButton *radio(const OptionButton &option) { return static_cast<QRadioButton *>(option.widget()); }
+QAbstractButton *radio(const OptionButton &option) { return static_cast<QAbstractButton *>(option.widget()); }
 } // namespace
 
 OptionButton::OptionButton(Form &form, const ControlDesign &design)
@@ -409,7 +455,6 @@ OptionButton::OptionButton(Form &form, const ControlDesign &design)
 {
     radio(*this)->setText(utf8(design.caption));
     radio(*this)->setChecked(design.value);
-    radio(*this)->setFocusPolicy(Qt::StrongFocus);
     applyColors();
 }
 
@@ -455,16 +500,15 @@ void OptionButton::click()
 // ---- CheckBox
 
 namespace {
-QCheckBox *checkWidget(const CheckBox &box) { return static_cast<QCheckBox *>(box.widget()); }
+QAbstractButton *checkWidget(const CheckBox &box) { return static_cast<QAbstractButton *>(box.widget()); }
 } // namespace
 
 CheckBox::CheckBox(Form &form, const ControlDesign &design)
-    : BoxControl(form, design, new QCheckBox(form.client()), ButtonText, Transparent)
+    : BoxControl(form, design, new detail::ChoiceWidget(false, form.client()), ButtonText, Transparent)
 {
     auto *box = checkWidget(*this);
     box->setText(utf8(design.caption));
     box->setChecked(design.value);
-    box->setFocusPolicy(Qt::StrongFocus);
     QObject::connect(box, &QAbstractButton::clicked, box, [this] { fireClick(); });
     applyColors();
 }

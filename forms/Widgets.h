@@ -2,12 +2,11 @@
 // The Qt widgets behind the controls (private to the run time).
 #include "Forms.h"
 
-#include <QCheckBox>
+#include <QAbstractButton>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QWidget>
 
 namespace forms::detail {
@@ -64,8 +63,23 @@ public:
     using MouseWidget::MouseWidget;
 };
 
-// A radio button whose state only the run time changes: a click asks the owner.
-class OptionWidget : public QRadioButton {
+// Option buttons and check boxes: the indicator at the left, the caption beside it,
+// wrapped at the control's width and centred in its height.
+class ChoiceWidget : public QAbstractButton {
+public:
+    ChoiceWidget(bool radio, QWidget *parent);
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QRect indicatorRect() const;
+    bool radio_;
+};
+
+// An option button's state only the run time changes: a click asks the owner.
+class OptionWidget : public ChoiceWidget {
 public:
     OptionWidget(OptionButton &owner, QWidget *parent);
 

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QFontInfo>
+#include <QImage>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QTest>
@@ -134,6 +135,12 @@ TEST_F(SampleForm, DesignColoursAndLooks)
     EXPECT_NE(out.widget()->cursor().shape(), Qt::ForbiddenCursor);
     EXPECT_FALSE(static_cast<QLineEdit *>(out.widget())->isReadOnly());
 
+    // painted: the back colour fills the whole control, caption area included
+    for (VisualControl *control : {static_cast<VisualControl *>(&form.option("a1")),
+                                   static_cast<VisualControl *>(&zero)}) {
+        const QImage image = control->widget()->grab().toImage();
+        EXPECT_EQ(image.pixelColor(image.width() - 2, 1), toQColor(control->backColor())) << control->name().toStdString();
+    }
     // a frame's back colour shows behind its buttons but does not repaint their indicators
     EXPECT_FALSE(form.option("b1").widget()->autoFillBackground());
     EXPECT_EQ(form.option("b1").widget()->palette().color(QPalette::Base), app.color(QPalette::Base));

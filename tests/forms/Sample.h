@@ -22,7 +22,7 @@ inline constexpr std::array<ControlDesign, 21> controls{{
     {.kind = Kind::Frame, .name = "FrameA", .left = 150, .top = 150, .width = 1500, .height = 1500,
      .foreColor = rgb(0xFF0000)},
     {.kind = Kind::OptionButton, .name = "a1", .container = "FrameA", .left = 150, .top = 300, .width = 900,
-     .height = 300, .caption = "a1", .value = true, .tabIndex = 3},
+     .height = 300, .caption = "a1", .backColor = rgb(0x000080), .value = true, .tabIndex = 3},
     {.kind = Kind::OptionButton, .name = "a2", .container = "FrameA", .left = 150, .top = 750, .width = 900,
      .height = 300, .caption = "a2", .tabIndex = 4},
     {.kind = Kind::OptionButton, .name = "a3", .container = "FrameA", .left = 150, .top = 1200, .width = 900,
