@@ -100,6 +100,23 @@ QString AttributeText(const xmlNode *node, const char *name)
     return text;
 }
 
+// The first character that XML 1.0 cannot carry at all, not even as a reference
+// (control characters, lone surrogates, U+FFFE, U+FFFF); 0 when there is none.
+char32_t UnstorableCharacter(const QString &text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (QChar::isHighSurrogate(c) && i + 1 < text.size() && QChar::isLowSurrogate(text[i + 1].unicode())) {
+            ++i;
+            continue;
+        }
+        const bool allowed = c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c < 0xD800) || (c >= 0xE000 && c < 0xFFFE);
+        if (!allowed)
+            return c;
+    }
+    return 0;
+}
+
 void SetAttribute(xmlNode *element, const char *name, const QString &value)
 {
     xmlNewProp(element, Xml(name), Xml(value.toUtf8().constData()));
@@ -238,14 +255,29 @@ void TManager::SaveToFile(const QString &path) const
     SetAttribute(root, "CopyRight", CopyRight);
     SetAttribute(root, "Remark", Remark);
     SetAttribute(root, "IsAtTop", IsAtTop ? QStringLiteral("fsStayOnTop") : QStringLiteral("fsNormal"));
+    // A text that XML cannot hold would make a file that no longer loads: refuse to write it.
+    const auto check = [&path](const QString &text) {
+        if (const char32_t c = UnstorableCharacter(text))
+            throw EFileWriteError(QStringLiteral("Cannot write file %1: the text \"%2\" holds the character U+%3, "
+                                                 "which the file cannot store")
+                                      .arg(path, text, QString::number(uint(c), 16).toUpper().rightJustified(4, u'0')));
+    };
+    check(Version);
+    check(CopyRight);
+    check(Remark);
     for (const auto &unitType : UnitTypes) {
         xmlNode *group = xmlNewChild(root, nullptr, Xml("TUnitType"), nullptr);
+        check(unitType->Name);
+        check(unitType->InternationalUnit);
+        check(unitType->Remark);
         SetAttribute(group, "Name", unitType->Name);
         SetAttribute(group, "InternationalUnit", unitType->InternationalUnit);
         SetAttribute(group, "Visible", unitType->Visible ? QStringLiteral("IsVisible") : QStringLiteral("UnVisible"));
         SetAttribute(group, "Remark", unitType->Remark);
         for (const auto &unit : unitType->Units) {
             xmlNode *element = xmlNewChild(group, nullptr, Xml("TUnit"), nullptr);
+            check(unit->Name);
+            check(unit->Remark);
             SetAttribute(element, "Name", unit->Name);
             SetAttribute(element, "Dynameter", numtext::FormatFloat(unit->Dynameter));
             SetAttribute(element, "Remark", unit->Remark);

@@ -226,6 +226,32 @@ TEST_F(CatalogueFileTest, SaveIntoAReadOnlyFolderKeepsTheOldFileByteForByte)
     EXPECT_EQ(ReadBytes(Path()), old);
 }
 
+TEST_F(CatalogueFileTest, TextsThatXmlCannotCarryAreRefusedAndTheOldFileStays)
+{
+    const QByteArray old = Dump(SmallCatalogue());
+    WriteBytes(Path(), old);
+    const struct {
+        QString text;
+        const char *code;
+    } cases[] = {
+        {QStringLiteral("a\u0001b"), "U+0001"},
+        {QString(QChar(u'\x1f')), "U+001F"},
+        {QStringLiteral("x") + QChar(char16_t(0xD83D)), "U+D83D"},   // half of a pair
+        {QString(QChar(char16_t(0xFFFE))), "U+FFFE"},
+    };
+    for (const auto &c : cases) {
+        for (int field = 0; field < 3; ++field) {
+            TManager manager = SmallCatalogue();
+            TUnitType &group = *manager.UnitTypes[2];
+            (field == 0 ? group.Name : field == 1 ? group.Units[1]->Remark : manager.Remark) = c.text;
+            ExpectError<EFileWriteError>([&] { manager.SaveToFile(Path()); },
+                                         QStringLiteral("Cannot write file %1: the text \"%2\" holds the character %3, "
+                                                        "which the file cannot store").arg(Path(), c.text, QLatin1String(c.code)));
+            EXPECT_EQ(ReadBytes(Path()), old) << c.code;
+        }
+    }
+}
+
 // ---- reading ----
 
 TEST_F(CatalogueFileTest, IndentedFileReadsAsTheProgramsOwn)
