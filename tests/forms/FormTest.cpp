@@ -259,3 +259,36 @@ TEST(WindowDesign, StartsMaximisedWhenDesignedSo)
 }
 
 } // namespace
+
+namespace {
+
+// Lines and shapes as drawn: colour, width and the fill of opaque shapes.
+TEST_F(SampleForm, DrawsLinesAndShapes)
+{
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    Line &line = form.line("Line1");
+    line.setForeColor(rgb(0xFF8000));
+    const QImage client = form.client()->grab().toImage();
+    EXPECT_EQ(client.pixelColor(100, 170), QColor(0xFF, 0x80, 0x00));
+    EXPECT_EQ(client.pixelColor(100, 172), QColor(Qt::black));   // width 2 around y 170
+    EXPECT_EQ(client.pixelColor(100, 166), QColor(Qt::black));
+
+    line.setPoints(3450, 150, 3450, 1500);   // now vertical at x 230
+    const QImage moved = form.client()->grab().toImage();
+    EXPECT_EQ(moved.pixelColor(230, 60), QColor(0xFF, 0x80, 0x00));
+    EXPECT_EQ(moved.pixelColor(150, 170), QColor(Qt::black));
+
+    Shape &circle = form.shape("Shape1");   // 110..151 x 120..160, opaque #D29C6A
+    const QImage shape = circle.widget()->grab().toImage();
+    const QPoint centre(shape.width() / 2, shape.height() / 2);
+    EXPECT_EQ(shape.pixelColor(centre), QColor(0xD2, 0x9C, 0x6A));
+    EXPECT_NE(shape.pixelColor(1, 1), QColor(0xD2, 0x9C, 0x6A));   // outside the circle
+    circle.setFillColor(rgb(0xFFFFFF));
+    EXPECT_EQ(circle.widget()->grab().toImage().pixelColor(centre), QColor(Qt::white));
+    circle.setFillColor({});
+    circle.setOpaque(false);
+    EXPECT_NE(circle.widget()->grab().toImage().pixelColor(centre), QColor(0xD2, 0x9C, 0x6A));
+}
+
+} // namespace
