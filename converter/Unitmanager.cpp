@@ -215,7 +215,8 @@ private:
                          + SourceLine(content, line));
 }
 
-// Parses without network access, entity substitution or DTD loading.
+// Parses with no network access, no DTD loading and no entity substitution by the parser
+// (libxml2 bounds the expansion of internal entities when attribute texts are read).
 Document Parse(const QByteArray &content)
 {
     struct ContextDeleter {
