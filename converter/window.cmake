@@ -17,9 +17,11 @@ target_link_libraries(mensoray_window PUBLIC mensoray_core Qt6::Widgets)
 add_executable(Mensoray ${CMAKE_CURRENT_LIST_DIR}/main.cpp)
 target_link_libraries(Mensoray PRIVATE mensoray_window)
 
-# The program reads and writes Unit.XML in its own folder; start it with the default catalogue.
+# The program reads and writes Unit.XML in its own folder. Start it with the default catalogue,
+# but never overwrite a catalogue that is already there: it may hold the user's saved edits.
 if(EXISTS ${CMAKE_CURRENT_LIST_DIR}/Unit.XML)
   add_custom_command(TARGET Mensoray POST_BUILD
-    COMMAND ${CMAKE_COMMAND} -E copy_if_different ${CMAKE_CURRENT_LIST_DIR}/Unit.XML $<TARGET_FILE_DIR:Mensoray>/Unit.XML
+    COMMAND ${CMAKE_COMMAND} -DSRC=${CMAKE_CURRENT_LIST_DIR}/Unit.XML -DDST=$<TARGET_FILE_DIR:Mensoray>/Unit.XML
+            -P ${CMAKE_CURRENT_LIST_DIR}/CopyIfAbsent.cmake
     VERBATIM)
 endif()
