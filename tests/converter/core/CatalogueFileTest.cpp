@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <libxml/parser.h>
+#include <cstdlib>
 #include <unistd.h>
 
 namespace {
@@ -214,16 +215,42 @@ TEST_F(CatalogueFileTest, SaveThatCannotMakeItsTemporaryFileKeepsTheOldFileByteF
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 1);
 }
 
+// Exits 0 when the save fails as a write error naming the path.
+[[noreturn]] void SaveAndExitWithVerdict(const QString &path)
+{
+    try {
+        SmallCatalogue().SaveToFile(path);
+    } catch (const EFileWriteError &error) {
+        std::_Exit(error.Message.startsWith(QStringLiteral("Cannot write file ") + path + QStringLiteral(": ")) ? 0 : 3);
+    } catch (...) {
+        std::_Exit(4);
+    }
+    std::_Exit(1);
+}
+
 TEST_F(CatalogueFileTest, SaveIntoAReadOnlyFolderKeepsTheOldFileByteForByte)
 {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "root writes into read-only folders";
     const QByteArray old("<?xml version=\"1.0\"?><TManager/>\n");
     WriteBytes(Path(), old);
-    ASSERT_TRUE(QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
-    ExpectSaveFails(Path());
+    const auto readOnly = QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup |
+                          QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::ExeOther;
+    ASSERT_TRUE(QFile::setPermissions(dir.path(), readOnly));
+    if (geteuid() == 0) {
+        // Root writes into read-only folders: save as an unprivileged user instead.
+        GTEST_FLAG_SET(death_test_style, "threadsafe");
+        EXPECT_EXIT(
+            {
+                if (setgid(65534) != 0 || setuid(65534) != 0)
+                    std::_Exit(2);
+                SaveAndExitWithVerdict(Path());
+            },
+            ::testing::ExitedWithCode(0), "");
+    } else {
+        ExpectSaveFails(Path());
+    }
     QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     EXPECT_EQ(ReadBytes(Path()), old);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 1);
 }
 
 TEST_F(CatalogueFileTest, TextsThatXmlCannotCarryAreRefusedAndTheOldFileStays)
