@@ -1,8 +1,7 @@
 #include "Numbers.h"
 
-#include <clocale>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <locale.h>
 #include <string>
@@ -30,9 +29,11 @@ QString show(double value, int digits)
     if (value == 0)
         return QStringLiteral("0");   // also for -0
     char buffer[64];
-    // d.ddddde±x, rounded to the wanted digits; the exponent is the rounded value's
-    std::snprintf(buffer, sizeof buffer, "%.*e", digits - 1, std::fabs(value));
-    const std::string text(buffer);
+    // d.ddddde±x, rounded to the wanted digits; the exponent is the rounded value's.
+    // to_chars, unlike printf, ignores the process locale that Qt takes from the user.
+    char *end =
+        std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::scientific, digits - 1).ptr;
+    const std::string text(buffer, end);
     const auto e = text.find('e');
     std::string mantissa = text.substr(0, 1) + (digits > 1 ? text.substr(2, e - 2) : std::string());
     const int exponent = std::atoi(text.c_str() + e + 1);

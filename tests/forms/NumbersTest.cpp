@@ -3,9 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
 #include <limits>
 #include <random>
+#include <string>
 
 using forms::Str;
 using forms::Val;
@@ -107,6 +111,31 @@ TEST(Str, NonFiniteValuesHaveAText)
     EXPECT_EQ(Str(std::numeric_limits<double>::quiet_NaN()), "nan");
     EXPECT_EQ(Str(short(-32768)), "-32768");
     EXPECT_EQ(Str(5), "5");
+}
+
+// Qt applications run in the user's locale; a decimal point of more than one byte
+// (Pashto's U+066B) must not reach the text.
+TEST(Str, ShowsThePointWhateverTheLocale)
+{
+    const std::string dir = ::testing::TempDir() + "forms-locales";
+    std::filesystem::create_directories(dir);
+    const std::string build = "localedef -i ps_AF -f UTF-8 " + dir + "/ps_AF.UTF-8 >/dev/null 2>&1";
+    if (std::system(build.c_str()) != 0)
+        GTEST_SKIP() << "localedef cannot build ps_AF.UTF-8";
+    setenv("LOCPATH", dir.c_str(), 1);
+    const std::string before = std::setlocale(LC_NUMERIC, nullptr);
+    const char *set = std::setlocale(LC_NUMERIC, "ps_AF.UTF-8");
+    const std::string third = Str(1.0 / 3).toStdString(), small = Str(-1.25e-7).toStdString(),
+                      single = Str(2.5f).toStdString();
+    const double back = Val(QStringLiteral("0.25"));
+    std::setlocale(LC_NUMERIC, before.c_str());
+    unsetenv("LOCPATH");
+    if (!set)
+        GTEST_SKIP() << "ps_AF.UTF-8 is not available";
+    EXPECT_EQ(third, "0.333333333333333");
+    EXPECT_EQ(small, "-1.25E-7");
+    EXPECT_EQ(single, "2.5");
+    EXPECT_EQ(back, 0.25);
 }
 
 // Shown numbers typed back into a box read as the same number to the precision of their type.
