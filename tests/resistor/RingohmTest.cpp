@@ -1,12 +1,16 @@
 #include "Ringohm.h"
 
+#include <QAction>
+#include <QScreen>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <pwd.h>
 #include <set>
 #include <sstream>
+#include <unistd.h>
 
 namespace ringohm {
 namespace {
@@ -85,6 +89,7 @@ const Script Scripts[] = {
     {"white digit read as 10^9 with four bands", "p3 c9 p1 c9 p2 c9 4", {"99", "10^9", "99000", "MΩ", "±5%"}},
     {"below 1", "4 p1 c1 p2 c0 p3 c10", {"10", "10^-2", "0.1", "Ω", "±5%"}},
     {"88000.01", "p3 c9 4 p1 c8 p2 c8", {"88", "10^9", "88000.01", "MΩ", "±5%"}},
+    {"9400.001", "p3 c8 4 p1 c9 p2 c4", {"94", "10^8", "9400.001", "MΩ", "±5%"}},
     {"gold multiplier", "p4 c11", {"452", "10^-1", "45.2", "Ω", "±5%"}},
     {"exactly 1000", "p1 c1 p2 c0 p3 c0 p4 c1 p5 c1", {"100", "10^1", "1", "kΩ", "±1%"}},
     {"silver tolerance keeps its sign", "p5 c10", {"452", "10^-2", "4.52", "Ω", "±10%"}},
@@ -148,6 +153,14 @@ TEST_P(PaletteLayout, ShowsTheEntriesOfTheSelectedBand)
     if (c.blackLeft >= 0) {
         EXPECT_EQ(entry(Black).left(), c.blackLeft);
     }
+    // Codes 1 to 9 stand in steps of 600 from 240, gold on white's place, silver on black's.
+    for (int code : c.visible) {
+        const int left = code == Black    ? c.blackLeft
+                         : code == Gold   ? 5040
+                         : code == Silver ? 5640
+                                          : 240 + 600 * (code - 1);
+        EXPECT_EQ(entry(code).left(), left) << code;
+    }
     for (int code = 0; code < ColourCount; ++code) {
         if (c.captions[code]) {
             EXPECT_EQ(entry(code).caption(), QString::fromUtf8(c.captions[code])) << code;
@@ -158,6 +171,47 @@ TEST_P(PaletteLayout, ShowsTheEntriesOfTheSelectedBand)
 INSTANTIATE_TEST_SUITE_P(PositionsAndCounts, PaletteLayout, testing::ValuesIn(Layouts),
                          [](const testing::TestParamInfo<LayoutCase> &info) {
                              return "p" + std::to_string(info.param.position) + "b" + std::to_string(info.param.bands);
+                         });
+
+// Every colour through a band that shows it: the stripe takes the colour, the row reads it.
+struct Paint {
+    int band, code;
+    std::uint32_t colour;
+    const char *box;   // the result box the colour shows in
+    int index;
+    const char *text;
+};
+
+void PrintTo(const Paint &p, std::ostream *os) { *os << "band " << p.band << ", code " << p.code; }
+
+const Paint Paints[] = {
+    {2, Black, 0x000000, "Text1", 0, "402"},   {2, Orange, 0xFF8000, "Text1", 0, "432"},
+    {2, Violet, 0xFF80FF, "Text1", 0, "472"},  {2, Grey, 0x808080, "Text1", 0, "482"},
+    {2, White, 0xFFFFFF, "Text1", 0, "492"},   {4, Black, 0x000000, "Text1", 1, "10^0"},
+    {4, Brown, 0x804000, "Text1", 1, "10^1"},  {4, Red, 0xFF0000, "Text1", 1, "10^2"},
+    {4, Orange, 0xFF8000, "Text1", 1, "10^3"}, {4, Yellow, 0xFFFF00, "Text1", 1, "10^4"},
+    {4, Green, 0x00FF00, "Text1", 1, "10^5"},  {4, Blue, 0x0000FF, "Text1", 1, "10^6"},
+    {4, Gold, 0xCDBC6D, "Text1", 1, "10^-1"},  {5, Brown, 0x804000, "Text2", 1, "±1%"},
+    {5, Red, 0xFF0000, "Text2", 1, "±2%"},     {5, Green, 0x00FF00, "Text2", 1, "±0.5%"},
+    {5, Blue, 0x0000FF, "Text2", 1, "±0.25%"}, {5, Violet, 0xFF80FF, "Text2", 1, "±0.1%"},
+    {5, Grey, 0x808080, "Text2", 1, "±0.05%"}, {5, Silver, 0xE0E0E0, "Text2", 1, "±10%"},
+};
+
+class PaletteClick : public RingohmWindow, public testing::WithParamInterface<Paint> {};
+
+TEST_P(PaletteClick, PaintsTheStripeAndRecalculates)
+{
+    const Paint &p = GetParam();
+    position(p.band).click();
+    entry(p.code).click();
+    EXPECT_EQ(stripe(p.band - 1).backColor().rgb, p.colour);
+    EXPECT_EQ(entry(p.code).backColor().rgb, p.colour);
+    EXPECT_EQ(text(p.box, p.index), QString::fromUtf8(p.text));
+}
+
+INSTANTIATE_TEST_SUITE_P(Colours, PaletteClick, testing::ValuesIn(Paints),
+                         [](const testing::TestParamInfo<Paint> &info) {
+                             return "b" + std::to_string(info.param.band) + "c" + std::to_string(info.param.code);
                          });
 
 TEST_F(RingohmWindow, StartsInTheDesignState)
@@ -197,6 +251,9 @@ TEST_F(RingohmWindow, FourBandsHideTheFourthBandAndRerouteTheLines)
     EXPECT_FALSE(w->line("Line1", 3).visible());
     EXPECT_TRUE(w->line("Line1", 9).visible());
     EXPECT_FALSE(w->line("Line1", 10).visible());
+    EXPECT_EQ(visibleEntries(), FirstDigitSet);
+    run("s4");   // hidden: the click goes nowhere
+    EXPECT_TRUE(position(1).value());
     EXPECT_EQ(visibleEntries(), FirstDigitSet);
 
     run("5");
@@ -295,6 +352,11 @@ TEST_F(RingohmWindow, SmallResistorMovesAsideWhilePressed)
     expectAt(pressed, "pressed twice");
     QTest::mouseRelease(body, Qt::LeftButton);
     expectAt(released, "released");
+    // Dragged off before the release: the release still reaches the body.
+    QTest::mousePress(body, Qt::LeftButton);
+    QTest::mouseMove(body, QPoint(-40, 30));
+    QTest::mouseRelease(body, Qt::LeftButton, {}, QPoint(-40, 30));
+    expectAt(released, "released off the body");
 }
 
 TEST_F(RingohmWindow, AboutBoxNamesTheUser)
@@ -315,6 +377,17 @@ TEST_F(RingohmWindow, AboutBoxNamesTheUser)
     EXPECT_EQ(boxes.boxes()[0].text, head + "lin.wei");
     EXPECT_EQ(boxes.boxes()[0].title, QString::fromUtf8("关于"));
     EXPECT_EQ(boxes.boxes()[1].text, head);
+}
+
+TEST_F(RingohmWindow, AboutBoxAsksTheUserDatabaseForTheEffectiveUser)
+{
+    const passwd *entry = getpwuid(geteuid());
+    ASSERT_NE(entry, nullptr);
+    forms::MsgBoxRecorder boxes;
+    w->menuItem("About").click();
+    ASSERT_EQ(boxes.boxes().size(), 1u);
+    EXPECT_TRUE(boxes.boxes()[0].text.endsWith(QString::fromUtf8("\n\u3000\u3000使用者\uFF1A") + entry->pw_name))
+        << boxes.boxes()[0].text.toStdString();
 }
 
 TEST_F(RingohmWindow, WindowAsDesigned)
@@ -344,6 +417,40 @@ TEST_F(RingohmWindow, WindowAsDesigned)
         EXPECT_GT(depth(w->label("Label8", i)), depth(w->label("Label9"))) << i;
     EXPECT_GT(depth(w->shape("Shape4", 0)), depth(w->shape("Shape4", 2)));
     EXPECT_GT(depth(w->shape("Shape4", 1)), depth(w->shape("Shape4", 3)));
+
+    // The big resistor: its round ends behind the body, the body behind the stripes.
+    const QObjectList &frame = w->frame("Frame1").widget()->children();
+    const auto inFrame = [&frame](forms::VisualControl &c) { return frame.indexOf(c.widget()); };
+    EXPECT_GT(inFrame(w->label("Label2")), inFrame(w->shape("Shape1")));
+    EXPECT_GT(inFrame(w->label("Label2")), inFrame(w->shape("Shape2")));
+    for (int i = 0; i < StripeCount; ++i)
+        EXPECT_GT(inFrame(stripe(i)), inFrame(w->label("Label2"))) << i;
+
+    // Centred on the screen, give or take the window frame, which is only known once shown.
+    const QPoint offCentre = w->frameGeometry().center() - w->screen()->availableGeometry().center();
+    const QSize border = w->frameGeometry().size() - w->geometry().size();
+    EXPECT_LE(std::abs(offCentre.x()), border.width() / 2 + 1);
+    EXPECT_LE(std::abs(offCentre.y()), border.height() / 2 + 1);
+}
+
+TEST_F(RingohmWindow, EveryControlCarriesItsName)
+{
+    const std::pair<const char *, std::vector<int>> arrays[] = {
+        {"Label3", {0, 1}},        {"Label1", {0, 1, 2, 3, 4}}, {"Option1", {0, 1, 2, 3, 4}},
+        {"Option2", {0, 1}},       {"Label8", {1, 2, 3, 4, 5}}, {"Line3", {0, 1, 2, 3}},
+        {"Shape4", {0, 1, 2, 3}},  {"Line1", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
+        {"Text1", {0, 1}},         {"Line2", {0, 1}},           {"Text2", {0, 1}},
+        {"Label4", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}},
+    };
+    for (const auto &[name, indices] : arrays)
+        for (int i : indices) {
+            const QString objectName = QStringLiteral("%1(%2)").arg(name).arg(i);
+            EXPECT_NE(w->findChild<QWidget *>(objectName), nullptr) << objectName.toStdString();
+        }
+    for (const char *name : {"Picture1", "Frame1", "Shape1", "Shape2", "Label2", "Frame2", "Label9", "Label7",
+                             "Label5", "Label6", "Frame3"})
+        EXPECT_NE(w->findChild<QWidget *>(name), nullptr) << name;
+    EXPECT_NE(w->findChild<QAction *>("About"), nullptr);
 }
 
 } // namespace
