@@ -122,6 +122,8 @@ TEST(Str, ShowsThePointWhateverTheLocale)
     const std::string build = "localedef -i ps_AF -f UTF-8 " + dir + "/ps_AF.UTF-8 >/dev/null 2>&1";
     if (std::system(build.c_str()) != 0)
         GTEST_SKIP() << "localedef cannot build ps_AF.UTF-8";
+    const char *oldPath = std::getenv("LOCPATH");
+    const std::string previousPath = oldPath ? oldPath : "";
     setenv("LOCPATH", dir.c_str(), 1);
     const std::string before = std::setlocale(LC_NUMERIC, nullptr);
     const char *set = std::setlocale(LC_NUMERIC, "ps_AF.UTF-8");
@@ -129,7 +131,10 @@ TEST(Str, ShowsThePointWhateverTheLocale)
                       single = Str(2.5f).toStdString();
     const double back = Val(QStringLiteral("0.25"));
     std::setlocale(LC_NUMERIC, before.c_str());
-    unsetenv("LOCPATH");
+    if (oldPath)
+        setenv("LOCPATH", previousPath.c_str(), 1);
+    else
+        unsetenv("LOCPATH");
     if (!set)
         GTEST_SKIP() << "ps_AF.UTF-8 is not available";
     EXPECT_EQ(third, "0.333333333333333");
