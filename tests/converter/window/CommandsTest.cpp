@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QTest>
@@ -112,7 +113,10 @@ TEST_F(MainWindowCommands, AFailedSaveShowsTheErrorBoxAndTheWindowGoesOn)
     ASSERT_EQ(Recorder.Boxes.size(), 1u);
     EXPECT_EQ(Recorder.Boxes[0].Caption, QStringLiteral("Velmora单位换算器 1.0"));
     EXPECT_EQ(Recorder.Boxes[0].Icon, TBoxIcon::Stop);
-    EXPECT_FALSE(Recorder.Boxes[0].Text.isEmpty());
+    const QString names = QStringLiteral("Cannot write file ") + Dir.CataloguePath() + QStringLiteral(": ");
+    EXPECT_TRUE(Recorder.Boxes[0].Text.startsWith(names)) << Recorder.Boxes[0].Text.toStdString();
+    EXPECT_GT(Recorder.Boxes[0].Text.size(), names.size());   // and says why
+    EXPECT_TRUE(QFileInfo(Dir.CataloguePath()).isDir());
     EXPECT_TRUE(w.isVisible());
 }
 

@@ -244,16 +244,20 @@ TEST_F(MainWindowConversion, FailuresOfTheRecomputationShowTheErrorBox)
         int Row;                        // row clicked after typing
         QString Message;
         QStringList Lines;              // the result list after the failure
+        QString Unit;                   // second panel
         QString Factor;                 // third panel
     } cases[] = {
         {"current factor 0", QStringLiteral("1"), 1, QStringLiteral("Floating point division by zero."), {},
-         QStringLiteral("倍率:0")},
+         QStringLiteral("零"), QStringLiteral("倍率:0")},
         {"current factor 0 and nothing to divide", QStringLiteral("0"), 1,
-         QStringLiteral("Invalid floating point operation."), {}, QStringLiteral("倍率:0")},
+         QStringLiteral("Invalid floating point operation."), {}, QStringLiteral("零"), QStringLiteral("倍率:0")},
         {"a result beyond a double", QStringLiteral("1e10"), 0, QStringLiteral("Floating point overflow."),
-         {QStringLiteral("10000000000  一"), QStringLiteral("0  零")}, QStringLiteral("倍率:1")},
+         {QStringLiteral("10000000000  一"), QStringLiteral("0  零")}, QStringLiteral("一"), QStringLiteral("倍率:1")},
         {"a value beyond a double", QStringLiteral("1e400"), 0, QStringLiteral("Floating point overflow."), {},
-         QStringLiteral("倍率:1")},
+         QStringLiteral("一"), QStringLiteral("倍率:1")},
+        // the value is read before the panels are written: they keep the unit of the last recomputation
+        {"a value beyond a double, then another row", QStringLiteral("1e400"), 3,
+         QStringLiteral("Floating point overflow."), {}, QStringLiteral("一"), QStringLiteral("倍率:1")},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.What);
@@ -269,6 +273,7 @@ TEST_F(MainWindowConversion, FailuresOfTheRecomputationShowTheErrorBox)
         EXPECT_EQ(Recorder.Boxes[0].Icon, TBoxIcon::Stop);
         EXPECT_EQ(Recorder.Boxes[0].Buttons, TBoxButtons::Ok);
         EXPECT_EQ(Results(), c.Lines);
+        EXPECT_EQ(Panel(1), c.Unit);
         EXPECT_EQ(Panel(2), c.Factor);
 
         // The cause stands: the next click fails again, and the window goes on.
