@@ -2,7 +2,7 @@
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 PACKAGES=(cmake g++ make pkg-config qt6-base-dev libgl-dev libxml2-dev libgtest-dev libgmock-dev
-          libbenchmark-dev fonts-arphic-uming xdg-utils)
+          libbenchmark-dev fonts-arphic-uming xdg-utils locales)
 
 ensure_packages() {
   local missing=()
