@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QScreen>
 #include <QTest>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -359,6 +360,27 @@ TEST_F(RingohmWindow, SmallResistorMovesAsideWhilePressed)
     expectAt(released, "released off the body");
 }
 
+// Through the window, so what lies in front of a control gets the mouse first.
+TEST_F(RingohmWindow, MouseReachesStripePaletteAndSmallResistor)
+{
+    QWindow *window = w->windowHandle();
+    const auto at = [this](forms::VisualControl &c, QPoint inside) { return c.widget()->mapTo(w.get(), inside); };
+    const auto centre = [&at](forms::VisualControl &c) { return at(c, c.widget()->rect().center()); };
+
+    QTest::mouseClick(window, Qt::LeftButton, {}, centre(stripe(3)));
+    EXPECT_TRUE(position(4).value());
+    QTest::mouseClick(window, Qt::LeftButton, {}, centre(entry(Gold)));
+    EXPECT_EQ(text("Text1", 1), "10^-1");
+
+    // Left of the small resistor's first stripe, on the body alone.
+    forms::Label &body = w->label("Label9");
+    const QPoint onBody = at(body, QPoint(2, body.widget()->height() / 2));
+    QTest::mousePress(window, Qt::LeftButton, {}, onBody);
+    EXPECT_EQ(body.left(), 5980);
+    QTest::mouseRelease(window, Qt::LeftButton, {}, onBody);
+    EXPECT_EQ(body.left(), 5880);
+}
+
 TEST_F(RingohmWindow, AboutBoxNamesTheUser)
 {
     forms::MsgBoxRecorder boxes;
@@ -381,12 +403,13 @@ TEST_F(RingohmWindow, AboutBoxNamesTheUser)
 
 TEST_F(RingohmWindow, AboutBoxAsksTheUserDatabaseForTheEffectiveUser)
 {
+    // A user without an entry leaves the line at its label.
     const passwd *entry = getpwuid(geteuid());
-    ASSERT_NE(entry, nullptr);
+    const QString name = entry ? QString::fromLocal8Bit(entry->pw_name) : QString();
     forms::MsgBoxRecorder boxes;
     w->menuItem("About").click();
     ASSERT_EQ(boxes.boxes().size(), 1u);
-    EXPECT_TRUE(boxes.boxes()[0].text.endsWith(QString::fromUtf8("\n\u3000\u3000使用者\uFF1A") + entry->pw_name))
+    EXPECT_TRUE(boxes.boxes()[0].text.endsWith(QString::fromUtf8("\n\u3000\u3000使用者\uFF1A") + name))
         << boxes.boxes()[0].text.toStdString();
 }
 
