@@ -103,7 +103,7 @@ TEST(CalculateValue, FourBandDigitFactorIsTheSinglePrecisionTenth)
     for (int c = 0; c < ColourCount; ++c)
         backs[c] = Palette[c].back;
     const auto four = MatchStripes({backs[White], backs[White], backs[Red], 0, 0}, backs, tags, true);
-    EXPECT_EQ(static_cast<double>(four.digitFactor), static_cast<double>(0.1f));
+    EXPECT_EQ(static_cast<double>(four.digitFactor), 0.100000001490116119384765625);   // the float nearest 0.1
     EXPECT_FALSE(four.d3.has_value());
     EXPECT_EQ(four.multiplier, 100.0);
     const auto five = MatchStripes({backs[White], backs[White], backs[Red], backs[Gold], 0}, backs, tags, false);
