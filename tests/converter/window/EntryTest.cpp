@@ -31,7 +31,7 @@ TEST(MensorayEntry, AnErrorLeavingTheConstructorEndsTheProgramAfterTheBox)
     const struct {
         const char *What;
         QByteArray File;
-        QString Starts;     // the box's text begins so
+        QString Text;       // the box's text; null: any text
     } cases[] = {
         {"malformed file", QByteArrayLiteral("<?xml version=\"1.0\" encoding=\"GB2312\"?><TManager><TUnitType"), QString()},
         {"missing attribute (no full stop after \")\")",
@@ -57,7 +57,9 @@ TEST(MensorayEntry, AnErrorLeavingTheConstructorEndsTheProgramAfterTheBox)
         EXPECT_EQ(recorder.Boxes[0].Icon, TBoxIcon::Stop);
         EXPECT_EQ(recorder.Boxes[0].Buttons, TBoxButtons::Ok);
         EXPECT_FALSE(recorder.Boxes[0].Text.isEmpty());
-        EXPECT_TRUE(recorder.Boxes[0].Text.startsWith(c.Starts)) << recorder.Boxes[0].Text.toStdString();
+        if (!c.Text.isNull()) {
+            EXPECT_EQ(recorder.Boxes[0].Text, c.Text);
+        }
         EXPECT_EQ(dir.Bytes(), c.File);
     }
 }
