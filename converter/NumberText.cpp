@@ -3,9 +3,9 @@
 
 #include <QLocale>
 #include <cerrno>
+#include <charconv>
 #include <cfloat>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <locale.h>
 #include <string>
@@ -121,8 +121,10 @@ QString FormatFloat(double value, QChar separator)
         return value < 0 ? QStringLiteral("-INF") : QStringLiteral("INF");
 
     // 18 significant digits, correctly rounded, then half-up at the 16th.
-    char buffer[40];
-    std::snprintf(buffer, sizeof buffer, "%.17e", std::fabs(value));
+    // to_chars, unlike printf, ignores the process locale, whose decimal point may be
+    // more than one byte and would shift the digits read by position below.
+    char buffer[40] = {};
+    std::to_chars(buffer, buffer + sizeof buffer - 1, std::fabs(value), std::chars_format::scientific, 17);
     char digits[16];
     digits[0] = buffer[0];
     for (int k = 1; k < 15; ++k)

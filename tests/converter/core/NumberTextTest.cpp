@@ -1,6 +1,9 @@
 #include "Support.h"
 
 #include <cfloat>
+#include <clocale>
+#include <cstdlib>
+#include <filesystem>
 #include <cmath>
 #include <limits>
 
@@ -62,6 +65,33 @@ TEST(FormatFloat, WritesTheSeparatorGiven)
     EXPECT_EQ(numtext::FormatFloat(1e-5, u','), QStringLiteral("1E-5"));
     SeparatorGuard comma(u',');
     EXPECT_EQ(numtext::FormatFloat(1234.5), QStringLiteral("1234,5"));
+}
+
+// The program runs under the user's C locale, whose decimal point may be several bytes
+// long (U+066B in ps_AF); it must not reach the digits of number text.
+TEST(FormatFloat, IgnoresTheProcessLocale)
+{
+    const std::string dir = ::testing::TempDir() + "mensoray-locales";
+    std::filesystem::create_directories(dir);
+    if (std::system(("localedef -i ps_AF -f UTF-8 " + dir + "/ps_AF.UTF-8 >/dev/null 2>&1").c_str()) != 0)
+        GTEST_SKIP() << "localedef cannot build ps_AF.UTF-8";
+    const char *oldPath = std::getenv("LOCPATH");
+    const std::string previousPath = oldPath ? oldPath : "";
+    setenv("LOCPATH", dir.c_str(), 1);
+    const std::string before = std::setlocale(LC_NUMERIC, nullptr);
+    const bool set = std::setlocale(LC_NUMERIC, "ps_AF.UTF-8") != nullptr;
+    const QString third = numtext::FormatFloat(1.0 / 3, u'.'), tiny = numtext::FormatFloat(-1.5e-7, u'.'),
+                  big = numtext::FormatFloat(DBL_MAX, u'.');
+    const auto back = numtext::ReadNumber(QStringLiteral("2.5"), u'.');
+    std::setlocale(LC_NUMERIC, before.c_str());
+    oldPath ? setenv("LOCPATH", previousPath.c_str(), 1) : unsetenv("LOCPATH");
+    if (!set)
+        GTEST_SKIP() << "ps_AF.UTF-8 is not available";
+    EXPECT_EQ(third, QStringLiteral("0.333333333333333"));
+    EXPECT_EQ(tiny, QStringLiteral("-1.5E-7"));
+    EXPECT_EQ(big, QStringLiteral("1.79769313486232E308"));
+    ASSERT_TRUE(back.has_value());
+    EXPECT_EQ(*back, 2.5L);
 }
 
 TEST(DecimalSeparator, FollowsTheSystemLocaleAndCanBeSet)
