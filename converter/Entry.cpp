@@ -34,6 +34,8 @@ int RunMensoray(int &argc, char **argv)
 {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Mensoray"));
+    QApplication::setApplicationVersion(QStringLiteral("1.0.0.0"));
+    QApplication::setOrganizationName(QStringLiteral("Velmora"));
     numtext::LoadSystemDecimalSeparator();
     return StartMensoray();
 }
