@@ -252,36 +252,29 @@ void TManager::SaveToFile(const QString &path) const
     Document document(xmlNewDoc(Xml("1.0")));
     xmlNode *root = xmlNewDocNode(document.get(), nullptr, Xml("TManager"), nullptr);
     xmlDocSetRootElement(document.get(), root);
-    SetAttribute(root, "Version", Version);
-    SetAttribute(root, "CopyRight", CopyRight);
-    SetAttribute(root, "Remark", Remark);
-    SetAttribute(root, "IsAtTop", IsAtTop ? QStringLiteral("fsStayOnTop") : QStringLiteral("fsNormal"));
     // A text that XML cannot hold would make a file that no longer loads: refuse to write it.
-    const auto check = [&path](const QString &text) {
-        if (const char32_t c = UnstorableCharacter(text))
+    const auto set = [&path](xmlNode *element, const char *name, const QString &value) {
+        if (const char32_t c = UnstorableCharacter(value))
             throw EFileWriteError(QStringLiteral("Cannot write file %1: the text \"%2\" holds the character U+%3, "
                                                  "which the file cannot store")
-                                      .arg(path, text, QString::number(uint(c), 16).toUpper().rightJustified(4, u'0')));
+                                      .arg(path, value, QString::number(uint(c), 16).toUpper().rightJustified(4, u'0')));
+        SetAttribute(element, name, value);
     };
-    check(Version);
-    check(CopyRight);
-    check(Remark);
+    set(root, "Version", Version);
+    set(root, "CopyRight", CopyRight);
+    set(root, "Remark", Remark);
+    set(root, "IsAtTop", IsAtTop ? QStringLiteral("fsStayOnTop") : QStringLiteral("fsNormal"));
     for (const auto &unitType : UnitTypes) {
         xmlNode *group = xmlNewChild(root, nullptr, Xml("TUnitType"), nullptr);
-        check(unitType->Name);
-        check(unitType->InternationalUnit);
-        check(unitType->Remark);
-        SetAttribute(group, "Name", unitType->Name);
-        SetAttribute(group, "InternationalUnit", unitType->InternationalUnit);
-        SetAttribute(group, "Visible", unitType->Visible ? QStringLiteral("IsVisible") : QStringLiteral("UnVisible"));
-        SetAttribute(group, "Remark", unitType->Remark);
+        set(group, "Name", unitType->Name);
+        set(group, "InternationalUnit", unitType->InternationalUnit);
+        set(group, "Visible", unitType->Visible ? QStringLiteral("IsVisible") : QStringLiteral("UnVisible"));
+        set(group, "Remark", unitType->Remark);
         for (const auto &unit : unitType->Units) {
             xmlNode *element = xmlNewChild(group, nullptr, Xml("TUnit"), nullptr);
-            check(unit->Name);
-            check(unit->Remark);
-            SetAttribute(element, "Name", unit->Name);
-            SetAttribute(element, "Dynameter", numtext::FormatFloat(unit->Dynameter));
-            SetAttribute(element, "Remark", unit->Remark);
+            set(element, "Name", unit->Name);
+            set(element, "Dynameter", numtext::FormatFloat(unit->Dynameter));
+            set(element, "Remark", unit->Remark);
         }
     }
 
