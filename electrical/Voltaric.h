@@ -21,6 +21,24 @@ public:
     forms::TextBox &ao3, &ao4, &ao5;            // results
     forms::CommandButton &chu15, &chu16;        // calculate, restore
 
+    // Load-power calculator.
+    forms::OptionButton &ww1, &ww2, &ww3, &ww4, &ww5;   // mode
+    forms::Label &Label43, &Label44, &Label45;          // captions of the inputs and of the result
+    forms::Label &Label48, &Label49;                    // units of the inputs
+    forms::Label &Label46, &Label47;                    // units of aw3, aw4
+    forms::TextBox &aw1, &aw2;                          // inputs
+    forms::TextBox &aw3, &aw4;                          // results
+    forms::CommandButton &chu19, &chu20;                // calculate, restore
+    forms::CommandButton &beizhu;                       // 备注: the remark
+
+    // Parallel-resistor calculator.
+    forms::OptionButton &W2, &W3, &W4;                  // count of values
+    forms::TextBox &ar1, &ar2, &ar3, &ar4;              // values
+    forms::TextBox &ar5;                                // result
+    forms::Label &Label2;                               // "="
+    forms::CommandButton &chu2, &chu3, &chu4;           // calculate 2, 3, 4 values
+    forms::CommandButton &chu5, &chu0, &qingkong1;      // restore, formula, clear
+
 private:
     void connectOhmsLaw();
     void aaClick();
@@ -31,6 +49,27 @@ private:
     void zzzzzClick();
     void chu15Click();
     void chu16Click();
+
+    void connectLoadPower();
+    void ww1Click();
+    void ww2Click();
+    void ww3Click();
+    void ww4Click();
+    void ww5Click();
+    void chu19Click();
+    void chu20Click();
+    void beizhuClick();
+
+    void connectParallel();
+    void W2Click();
+    void W3Click();
+    void W4Click();
+    void chu2Click();
+    void chu3Click();
+    void chu4Click();
+    void chu5Click();
+    void chu0Click();
+    void qingkong1Click();
 };
 
 } // namespace voltaric
