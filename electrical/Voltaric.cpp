@@ -14,9 +14,15 @@ Voltaric::Voltaric(QWidget *parent)
       Label40(label("Label40")), Label41(label("Label41")), Label42(label("Label42")),
       ao1(textBox("ao1")), ao2(textBox("ao2")),
       ao3(textBox("ao3")), ao4(textBox("ao4")), ao5(textBox("ao5")),
-      chu15(button("chu15")), chu16(button("chu16"))
+      chu15(button("chu15")), chu16(button("chu16")),
+      at1(textBox("at1")), at2(textBox("at2")), at3(textBox("at3")), at4(textBox("at4")), at5(textBox("at5")),
+      att1(textBox("att1")), att2(textBox("att2")), att3(textBox("att3")),
+      chu6(button("chu6")), chu7(button("chu7")), chu8(button("chu8")),
+      chu9(button("chu9")), chu10(button("chu10")), chu11(button("chu11")),
+      chu12(button("chu12")), qingkong2(button("qingkong2"))
 {
     connectOhmsLaw();
+    connectTimeBase();
 }
 
 } // namespace voltaric
