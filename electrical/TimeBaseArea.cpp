@@ -47,10 +47,10 @@ void upperCalculate(Voltaric &w, double k)
 {
     const double a = forms::Val(w.at1.text());
     const double t = forms::Val(w.at2.text());
-    // Both refusals come before the calculation, so that a refused a never overflows it.
     if (a == 0)
         enterUpperInvalid(w);
-    if (divisionsInvalid(a))
+    // Before the calculation, so that a refused a never overflows it.
+    if (a > 10)
         enterUpperInvalid(w);
     if (!w.chu6.visible())   // hidden only in the invalid-input state
         return;
