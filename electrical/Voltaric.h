@@ -21,6 +21,15 @@ public:
     forms::TextBox &ao3, &ao4, &ao5;            // results
     forms::CommandButton &chu15, &chu16;        // calculate, restore
 
+    // Oscilloscope time-base converter; its TIME/DIV buttons t1 to t19 are looked up by name.
+    forms::TextBox &at1, &at2;                  // upper inputs: divisions, time per division
+    forms::TextBox &at3, &at4, &at5;            // upper results: Hz, kHz, MHz
+    forms::TextBox &att1, &att2;                // lower inputs: kHz, time per division
+    forms::TextBox &att3;                       // lower result: divisions
+    forms::CommandButton &chu6, &chu7, &chu8;   // upper: calculate, tenfold, restore
+    forms::CommandButton &chu9, &chu10, &chu11; // lower: calculate, tenfold, restore
+    forms::CommandButton &chu12, &qingkong2;    // help, clear
+
     // Load-power calculator.
     forms::OptionButton &ww1, &ww2, &ww3, &ww4, &ww5;   // mode
     forms::Label &Label43, &Label44, &Label45;          // captions of the inputs and of the result
@@ -49,6 +58,17 @@ private:
     void zzzzzClick();
     void chu15Click();
     void chu16Click();
+
+    void connectTimeBase();
+    void timeDivClick(int setting);   // t1 to t19
+    void chu6Click();
+    void chu7Click();
+    void chu8Click();
+    void chu9Click();
+    void chu10Click();
+    void chu11Click();
+    void chu12Click();
+    void qingkong2Click();
 
     void connectLoadPower();
     void ww1Click();
