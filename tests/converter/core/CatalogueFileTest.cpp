@@ -92,6 +92,49 @@ TEST_F(CatalogueFileTest, WritesDeclarationElementsAndAttributesInOrderWithoutWh
     EXPECT_EQ(Dump(SmallCatalogue()), ToGb2312(QString::fromUtf8(kSmallCatalogueText)));
 }
 
+// Every kind of text and factor that the writer escapes, encodes or formats; its bytes are
+// kept in data/saved.xml, so that a change of the writer cannot change the file.
+TManager WriterFixture()
+{
+    TManager manager;
+    manager.IsAtTop = true;
+    manager.Remark = QStringLiteral("<备注> & \"引号\" 'x'");
+    TUnitType *mass = AddGroup(manager, QStringLiteral("质量"));
+    mass->InternationalUnit = QStringLiteral("千克");
+    mass->Remark = QStringLiteral("常用 · 公制");
+    const struct {
+        const char *name;
+        double factor;
+    } factors[] = {
+        {"千克", 1}, {"克", 1000}, {"微量", 1e-5}, {"巨量", 1e15}, {"三分之一", 1.0 / 3}, {"负", -2.5},
+        {"零", 0}, {"负零", -0.0}, {"最大", DBL_MAX}, {"最小", 4.9406564584124654e-324}, {"很小", 1e-300},
+        {"十五位", 123456789012345}, {"万分之一", 0.0001}, {"进位", 999999999999999.9}, {"七分之一千", 1000.0 / 7},
+        {"负小", -1.5e-7},
+    };
+    for (const auto &f : factors)
+        AddUnit(*mass, QString::fromUtf8(f.name), f.factor);
+    AddGroup(manager, QStringLiteral("空组"), false);
+    TUnitType *odd = AddGroup(manager, QStringLiteral("<a> & \"b\" 'c'"));
+    odd->InternationalUnit = QStringLiteral("m²/s");
+    odd->Remark = QStringLiteral("line\nbreak\r\ttab\r\n");
+    const char16_t *const texts[] = {
+        u"€ µ °C ×÷ ± №", u"😀 emoji 𠀀", u"GBK 才有：堃 綫 裏 數", u"&amp; &#8364; ]]>", u"", u"  blanks  ",
+        u"全角ＡＢＣ１２３", u"ひらがな カタカナ", u"Ελληνικά Русский", u"\u0080\u009f\u00a0", u"\ue000 私用",
+        u"\ufffd", u"tab\there", u"DEL\u007f", u"一二三四五六七八九十百千万亿",
+    };
+    double factor = 1;
+    for (const char16_t *text : texts)
+        AddUnit(*odd, QString::fromUtf16(text), factor *= 3, QString::fromUtf16(text) + QStringLiteral(" 备注"));
+    AddUnit(*odd, QStringLiteral("重名"), 0.5)->Name = QString::fromUtf16(texts[0]);   // a rename does not check
+    AddGroup(manager, QString(), false)->Remark = QStringLiteral("无名");
+    return manager;
+}
+
+TEST_F(CatalogueFileTest, WrittenBytesStayThoseOfTheFixture)
+{
+    EXPECT_EQ(Dump(WriterFixture()), ReadBytes(Data("saved.xml")));
+}
+
 TEST_F(CatalogueFileTest, EmptyCatalogueIsAnEmptyRootAndReadsBackEmpty)
 {
     const TManager empty;
