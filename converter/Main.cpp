@@ -44,16 +44,6 @@ constexpr QSize TabsSize(385, 365);
 constexpr int StatusBarHeight = 19;
 constexpr int RowHeight = 12;
 
-// The index of an entry in a list of owned entries; -1 when it is not there.
-template <class T>
-qsizetype IndexOf(const std::vector<std::unique_ptr<T>> &list, const T *entry)
-{
-    for (std::size_t i = 0; i < list.size(); ++i)
-        if (list[i].get() == entry)
-            return qsizetype(i);
-    return -1;
-}
-
 } // namespace
 
 TfmMain::TfmMain(QWidget *owner, const QString &folder) : QMainWindow(owner), FFolder(folder)
@@ -288,11 +278,11 @@ void TfmMain::RefreshResults()
         return;
     const double D = FCurUnit->Dynameter;
     const double V = conv::ValueOf(ConvValue->text());
-    StatusBar->SetPanelText(1, FCurUnit->Name);
+    StatusBar->SetPanelText(1, FCurUnit->Name());
     StatusBar->SetPanelText(2, QStringLiteral("倍率:") + numtext::FormatFloat(D));
     for (const auto &unit : FCurUnitType->Units) {
         const double R = conv::Convert(V, unit->Dynameter, D);
-        ConvResults->Add(conv::ResultLine(R, unit->Name));
+        ConvResults->Add(conv::ResultLine(R, unit->Name()));
     }
 }
 
@@ -395,7 +385,7 @@ void TfmMain::AddUnitFromDialog()
     // The factor is read first: one that is no number adds nothing.
     const double factor = numtext::StrToFloat(fmUnitOpt->edtDynameter->text());
     auto unit = std::make_unique<TUnit>();
-    unit->Name = fmUnitOpt->edtName->text();
+    unit->SetName(fmUnitOpt->edtName->text());
     unit->Dynameter = factor;
     unit->Remark = fmUnitOpt->edtRemark->text();
     FCurUnitType->AppendUnit(unit);   // a unit of a name already there is refused and goes here
@@ -407,7 +397,7 @@ void TfmMain::EditUnitClick()
     if (!FCurUnitType || !FCurUnit)
         return;
     TDialogInstance<TfmUnitOpt> dialog(fmUnitOpt, this);
-    dialog->edtName->setText(FCurUnit->Name);
+    dialog->edtName->setText(FCurUnit->Name());
     dialog->edtDynameter->setText(numtext::FormatFloat(FCurUnit->Dynameter));
     dialog->edtRemark->setText(FCurUnit->Remark);
     if (ShowModal(*dialog) != TModalResult::Ok)
@@ -415,10 +405,10 @@ void TfmMain::EditUnitClick()
     // Everything is checked before a field is set: a refused edit leaves the unit as it was.
     // Two units of one name would not survive the next start (the loader drops the second).
     const QString name = dialog->edtName->text();
-    if (name != FCurUnit->Name && FCurUnitType->FindUnit(name))
+    if (name != FCurUnit->Name() && FCurUnitType->FindUnit(name))
         throw EDuplicateName(QStringLiteral("单位名称“%1”已被使用").arg(name));
     const double factor = numtext::StrToFloat(dialog->edtDynameter->text());
-    FCurUnit->Name = name;
+    FCurUnit->SetName(name);
     FCurUnit->Dynameter = factor;
     FCurUnit->Remark = dialog->edtRemark->text();
     RefreshUnitList();
@@ -428,12 +418,10 @@ void TfmMain::DeleteUnitClick()
 {
     if (!FCurUnitType || !FCurUnit)
         return;
-    auto &units = FCurUnitType->Units;
-    const qsizetype index = IndexOf(units, FCurUnit);
+    const qsizetype index = FCurUnitType->Units.indexOf(FCurUnit);
     if (index < 0 || !ConfirmDelete())
         return;
-    const std::unique_ptr<TUnit> removed = std::move(units[std::size_t(index)]);
-    units.erase(units.begin() + index);
+    const std::unique_ptr<TUnit> removed = FCurUnitType->Units.takeAt(std::size_t(index));
     RefreshUnitList();
 }   // the removed unit goes once the window no longer refers to it
 
@@ -444,7 +432,7 @@ void TfmMain::AddTypeClick()
     if (ShowModal(*dialog) != TModalResult::Ok)
         return;
     auto unitType = std::make_unique<TUnitType>();
-    unitType->Name = dialog->edtName->text();
+    unitType->SetName(dialog->edtName->text());
     unitType->InternationalUnit = dialog->cboUnit->currentText();
     unitType->Remark = dialog->edtRemark->text();
     unitType->Visible = dialog->ckbVisible->isChecked();
@@ -458,7 +446,7 @@ void TfmMain::EditTypeClick()
         return;
     const int i = ConvFamilies->TabIndex();
     TDialogInstance<TfmUnitTypeOpt> dialog(fmUnitTypeOpt, this);
-    dialog->edtName->setText(FCurUnitType->Name);
+    dialog->edtName->setText(FCurUnitType->Name());
     dialog->cboUnit->setEditText(FCurUnitType->InternationalUnit);
     dialog->edtRemark->setText(FCurUnitType->Remark);
     dialog->ckbVisible->setChecked(FCurUnitType->Visible);
@@ -466,9 +454,9 @@ void TfmMain::EditTypeClick()
         return;
     // Two groups of one name would not survive the next start (the loader drops the second).
     const QString name = dialog->edtName->text();
-    if (name != FCurUnitType->Name && FManager->FindUnitType(name))
+    if (name != FCurUnitType->Name() && FManager->FindUnitType(name))
         throw EDuplicateName(QStringLiteral("单位组名称“%1”已被使用").arg(name));
-    FCurUnitType->Name = name;
+    FCurUnitType->SetName(name);
     FCurUnitType->InternationalUnit = dialog->cboUnit->currentText();
     FCurUnitType->Remark = dialog->edtRemark->text();
     FCurUnitType->Visible = dialog->ckbVisible->isChecked();
@@ -479,12 +467,10 @@ void TfmMain::DeleteTypeClick()
 {
     if (!FCurUnitType)
         return;
-    auto &unitTypes = FManager->UnitTypes;
-    const qsizetype index = IndexOf(unitTypes, FCurUnitType);
+    const qsizetype index = FManager->UnitTypes.indexOf(FCurUnitType);
     if (index < 0 || !ConfirmDelete())
         return;
-    const std::unique_ptr<TUnitType> removed = std::move(unitTypes[std::size_t(index)]);
-    unitTypes.erase(unitTypes.begin() + index);
+    const std::unique_ptr<TUnitType> removed = FManager->UnitTypes.takeAt(std::size_t(index));
     RefreshTypeTabs(0, 0);
 }   // the removed group goes with its units once the window no longer refers to it
 
@@ -508,5 +494,5 @@ void TfmMain::FillTypeVisibleList()
     TCheckListBox *list = fmOption->clbTypeVisible;
     list->Clear();
     for (const auto &unitType : FManager->UnitTypes)
-        list->Add(unitType->Name, unitType->Visible);
+        list->Add(unitType->Name(), unitType->Visible);
 }

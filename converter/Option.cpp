@@ -9,7 +9,6 @@
 #include <QPushButton>
 #include <QTabWidget>
 
-#include <utility>
 
 TfmOption *fmOption = nullptr;
 
@@ -64,8 +63,7 @@ void TfmOption::MoveHighlightedGroup(int by)
     const int to = row + by;
     if (row < 0 || to < 0 || to >= clbTypeVisible->count())
         return;
-    auto &groups = fmMain->Manager()->UnitTypes;
-    std::swap(groups[std::size_t(row)], groups[std::size_t(to)]);
+    fmMain->Manager()->UnitTypes.move(std::size_t(row), std::size_t(to));
     fmMain->FillTypeVisibleList();
     clbTypeVisible->SetItemIndex(to);
 }

@@ -18,15 +18,12 @@
 
 TUnit *TUnitType::FindUnit(QString name) const
 {
-    for (std::size_t i = 0; i < Units.size(); ++i)
-        if (Units[i]->Name == name)
-            return Units[i].get();
-    return nullptr;
+    return Units.firstNamed(name);
 }
 
 bool TUnitType::AppendUnit(std::unique_ptr<TUnit> &unit)
 {
-    if (FindUnit(unit->Name))
+    if (FindUnit(unit->Name()))
         return false;
     Units.push_back(std::move(unit));
     return true;
@@ -35,24 +32,23 @@ bool TUnitType::AppendUnit(std::unique_ptr<TUnit> &unit)
 void TUnitType::GetUnitNames(QStringList &list) const
 {
     list.clear();
+    list.reserve(qsizetype(Units.size()));
     for (const auto &unit : Units)
-        list.append(unit->Name);
+        list.append(unit->Name());
 }
 
 TUnitType *TManager::FindUnitType(QString name) const
 {
-    for (std::size_t i = 0; i < UnitTypes.size(); ++i)
-        if (UnitTypes[i]->Name == name)
-            return UnitTypes[i].get();
-    return nullptr;
+    return UnitTypes.firstNamed(name);
 }
 
 TUnitType *TManager::AppendUnitType(std::unique_ptr<TUnitType> &unitType)
 {
-    if (FindUnitType(unitType->Name))
+    if (FindUnitType(unitType->Name()))
         return nullptr;
+    TUnitType *added = unitType.get();
     UnitTypes.push_back(std::move(unitType));
-    return UnitTypes.back().get();
+    return added;
 }
 
 void TManager::GetVisibleTypeNames(QStringList &list) const
@@ -60,7 +56,7 @@ void TManager::GetVisibleTypeNames(QStringList &list) const
     list.clear();
     for (const auto &unitType : UnitTypes)
         if (unitType->Visible)
-            list.append(unitType->Name);
+            list.append(unitType->Name());
 }
 
 // ---- the catalogue file -----------------------------------------------------
@@ -286,13 +282,13 @@ void TManager::SaveToFile(const QString &path) const
     set(root, "IsAtTop", IsAtTop ? QStringLiteral("fsStayOnTop") : QStringLiteral("fsNormal"));
     for (const auto &unitType : UnitTypes) {
         xmlNode *group = xmlNewChild(root, nullptr, Xml("TUnitType"), nullptr);
-        set(group, "Name", unitType->Name);
+        set(group, "Name", unitType->Name());
         set(group, "InternationalUnit", unitType->InternationalUnit);
         set(group, "Visible", unitType->Visible ? QStringLiteral("IsVisible") : QStringLiteral("UnVisible"));
         set(group, "Remark", unitType->Remark);
         for (const auto &unit : unitType->Units) {
             xmlNode *element = xmlNewChild(group, nullptr, Xml("TUnit"), nullptr);
-            set(element, "Name", unit->Name);
+            set(element, "Name", unit->Name());
             set(element, "Dynameter", numtext::FormatFloat(unit->Dynameter));
             set(element, "Remark", unit->Remark);
         }
@@ -333,7 +329,7 @@ void TManager::LoadFromFile(const QString &path)
         if (!IsChild(groupNode))
             continue;
         auto unitType = std::make_unique<TUnitType>();
-        unitType->Name = AttributeText(groupNode, "Name");
+        unitType->SetName(AttributeText(groupNode, "Name"));
         unitType->InternationalUnit = AttributeText(groupNode, "InternationalUnit");
         unitType->Visible = AttributeText(groupNode, "Visible") != QLatin1String("UnVisible");
         unitType->Remark = AttributeText(groupNode, "Remark");
@@ -346,7 +342,7 @@ void TManager::LoadFromFile(const QString &path)
             if (!IsChild(unitNode))
                 continue;
             auto unit = std::make_unique<TUnit>();
-            unit->Name = AttributeText(unitNode, "Name");
+            unit->SetName(AttributeText(unitNode, "Name"));
             unit->Dynameter = ReadFactor(AttributeText(unitNode, "Dynameter"));
             unit->Remark = AttributeText(unitNode, "Remark");
             target->AppendUnit(unit);

@@ -1,21 +1,168 @@
 #pragma once
 // The converter's catalogue: groups of units with factors, and its file "Unit.XML".
+#include <QHash>
 #include <QString>
 #include <QStringList>
+#include <algorithm>
+#include <cstddef>
 #include <memory>
+#include <utility>
 #include <vector>
 
-class TUnit {
+template <class T>
+class TNamedList;
+
+// The name by which a list finds its entries. Renaming an entry that stands in a list
+// tells the list, so that its index by name stays right.
+template <class T>
+class TNamedEntry {
 public:
-    QString Name = QStringLiteral("未知单位");
+    TNamedEntry(const TNamedEntry &) = delete;
+    TNamedEntry &operator=(const TNamedEntry &) = delete;
+
+    const QString &Name() const { return FName; }
+    // Any text, also one that another entry of the list carries already.
+    void SetName(const QString &name)
+    {
+        if (FList)
+            FList->Rename(static_cast<T *>(this), name);
+        else
+            FName = name;
+    }
+
+protected:
+    explicit TNamedEntry(const QString &name) : FName(name) {}
+    ~TNamedEntry() = default;
+
+private:
+    friend class TNamedList<T>;
+    QString FName;
+    TNamedList<T> *FList = nullptr;   // the list that holds the entry, if any
+};
+
+// An ordered list that owns its entries, with an index by name beside it: the first entry
+// of each name, in list order. Every change of the list or of an entry's name keeps it right,
+// so finding by name takes constant time, however long the list.
+template <class T>
+class TNamedList {
+public:
+    using Entries = std::vector<std::unique_ptr<T>>;
+
+    TNamedList() = default;
+    TNamedList(TNamedList &&other) noexcept { *this = std::move(other); }
+    TNamedList &operator=(TNamedList &&other) noexcept
+    {
+        if (this != &other) {
+            clear();
+            FEntries = std::exchange(other.FEntries, {});
+            FFirst = std::exchange(other.FFirst, {});
+            for (const auto &entry : FEntries)
+                entry->FList = this;
+        }
+        return *this;
+    }
+    ~TNamedList() = default;
+
+    std::size_t size() const { return FEntries.size(); }
+    bool empty() const { return FEntries.empty(); }
+    const std::unique_ptr<T> &operator[](std::size_t index) const { return FEntries[index]; }
+    const std::unique_ptr<T> &front() const { return FEntries.front(); }
+    const std::unique_ptr<T> &back() const { return FEntries.back(); }
+    typename Entries::const_iterator begin() const { return FEntries.begin(); }
+    typename Entries::const_iterator end() const { return FEntries.end(); }
+
+    // The first entry whose name is exactly that text, or null.
+    T *firstNamed(const QString &name) const { return FFirst.value(name, nullptr); }
+    // The index of the entry, -1 when it is not in the list.
+    qsizetype indexOf(const T *entry) const
+    {
+        for (std::size_t i = 0; i < FEntries.size(); ++i)
+            if (FEntries[i].get() == entry)
+                return qsizetype(i);
+        return -1;
+    }
+
+    // Takes the entry (not null, in no list) at the end, whatever its name.
+    void push_back(std::unique_ptr<T> entry)
+    {
+        T *added = entry.get();
+        FEntries.push_back(std::move(entry));
+        added->FList = this;
+        T *&first = FFirst[added->FName];
+        if (!first)
+            first = added;
+    }
+    // Takes the entry at the index out of the list and hands it to the caller.
+    std::unique_ptr<T> takeAt(std::size_t index)
+    {
+        std::unique_ptr<T> entry = std::move(FEntries[index]);
+        FEntries.erase(FEntries.begin() + std::ptrdiff_t(index));
+        entry->FList = nullptr;
+        if (FFirst.value(entry->FName) == entry.get())
+            Reindex(entry->FName, index);   // none before it carries its name
+        return entry;
+    }
+    // Moves the entry at from to the index to; the entries in between shift by one.
+    void move(std::size_t from, std::size_t to)
+    {
+        if (from == to)
+            return;
+        const auto at = FEntries.begin();
+        if (from < to)
+            std::rotate(at + std::ptrdiff_t(from), at + std::ptrdiff_t(from + 1), at + std::ptrdiff_t(to + 1));
+        else
+            std::rotate(at + std::ptrdiff_t(to), at + std::ptrdiff_t(from), at + std::ptrdiff_t(from + 1));
+        Reindex(FEntries[to]->FName);   // only the moved entry can change which one comes first
+    }
+    // Destroys every entry.
+    void clear()
+    {
+        FFirst.clear();
+        FEntries.clear();
+    }
+
+private:
+    friend class TNamedEntry<T>;
+
+    void Rename(T *entry, const QString &name)
+    {
+        if (entry->FName == name)
+            return;
+        const QString old = std::exchange(entry->FName, name);
+        if (FFirst.value(old) == entry)
+            Reindex(old);
+        if (FFirst.contains(name))
+            Reindex(name);   // the entry or the one that had the name first, whichever comes earlier
+        else
+            FFirst.insert(name, entry);
+    }
+    // Finds the first entry of that name from the index on (none before it carries the name).
+    void Reindex(const QString &name, std::size_t from = 0)
+    {
+        for (std::size_t i = from; i < FEntries.size(); ++i) {
+            if (FEntries[i]->FName == name) {
+                FFirst.insert(name, FEntries[i].get());
+                return;
+            }
+        }
+        FFirst.remove(name);
+    }
+
+    Entries FEntries;
+    QHash<QString, T *> FFirst;
+};
+
+class TUnit : public TNamedEntry<TUnit> {
+public:
+    TUnit() : TNamedEntry(QStringLiteral("未知单位")) {}
     double Dynameter = 1.0;
     QString Remark;
 };
 
-class TUnitType {
+class TUnitType : public TNamedEntry<TUnitType> {
 public:
-    std::vector<std::unique_ptr<TUnit>> Units;   // owned, in order
-    QString Name = QStringLiteral("未知类型");
+    TUnitType() : TNamedEntry(QStringLiteral("未知类型")) {}
+    TNamedList<TUnit> Units;   // owned, in order
     QString InternationalUnit;
     QString Remark;
     bool Visible = true;
@@ -32,7 +179,7 @@ public:
     QString CopyRight = QStringLiteral("Velmora");
     QString Version = QStringLiteral("1.0");
     QString Remark;
-    std::vector<std::unique_ptr<TUnitType>> UnitTypes;   // owned, tab order
+    TNamedList<TUnitType> UnitTypes;   // owned, tab order
     bool IsAtTop = false;
 
     TUnitType *FindUnitType(QString name) const;

@@ -242,13 +242,13 @@ void FillDefaultCatalogue(TManager &manager)
 {
     for (const GroupRow &groupRow : kGroups) {
         auto group = std::make_unique<TUnitType>();
-        group->Name = QString::fromUtf8(groupRow.Name);
+        group->SetName(QString::fromUtf8(groupRow.Name));
         group->InternationalUnit = QString::fromUtf8(groupRow.InternationalUnit);
         group->Remark = QString::fromUtf8(groupRow.Remark);
         TUnitType *added = manager.AppendUnitType(group);
         for (const UnitRow &unitRow : groupRow.Units) {
             auto unit = std::make_unique<TUnit>();
-            unit->Name = QString::fromUtf8(unitRow.Name);
+            unit->SetName(QString::fromUtf8(unitRow.Name));
             unit->Dynameter = static_cast<double>(unitRow.Denominator / unitRow.Numerator);
             unit->Remark = QString::fromUtf8(unitRow.Remark);
             added->AppendUnit(unit);

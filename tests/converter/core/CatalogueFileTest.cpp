@@ -21,8 +21,8 @@ QString Summary(const TManager &manager)
     for (const auto &group : manager.UnitTypes) {
         QStringList units;
         for (const auto &unit : group->Units)
-            units << unit->Name + u'=' + numtext::FormatFloat(unit->Dynameter, u'.');
-        groups << group->Name + (group->Visible ? QString() : QStringLiteral("~")) + u':' + units.join(u',');
+            units << unit->Name() + u'=' + numtext::FormatFloat(unit->Dynameter, u'.');
+        groups << group->Name() + (group->Visible ? QString() : QStringLiteral("~")) + u':' + units.join(u',');
     }
     return groups.join(u'|');
 }
@@ -125,7 +125,7 @@ TManager WriterFixture()
     double factor = 1;
     for (const char16_t *text : texts)
         AddUnit(*odd, QString::fromUtf16(text), factor *= 3, QString::fromUtf16(text) + QStringLiteral(" 备注"));
-    AddUnit(*odd, QStringLiteral("重名"), 0.5)->Name = QString::fromUtf16(texts[0]);   // a rename does not check
+    AddUnit(*odd, QStringLiteral("重名"), 0.5)->SetName(QString::fromUtf16(texts[0]));   // a rename does not check
     AddGroup(manager, QString(), false)->Remark = QStringLiteral("无名");
     return manager;
 }
@@ -199,10 +199,10 @@ TEST_F(CatalogueFileTest, TextsOutsideGb2312AndXmlSpecialsSurvive)
         EXPECT_TRUE(bytes.contains(reference)) << reference;
     const TManager loaded = Load(Path());
     ASSERT_EQ(loaded.UnitTypes.size(), 1u);
-    EXPECT_EQ(loaded.UnitTypes[0]->Name, odd[0]);
+    EXPECT_EQ(loaded.UnitTypes[0]->Name(), odd[0]);
     EXPECT_EQ(loaded.UnitTypes[0]->InternationalUnit, odd[1]);
     EXPECT_EQ(loaded.UnitTypes[0]->Remark, odd[2]);
-    EXPECT_EQ(loaded.UnitTypes[0]->Units[0]->Name, odd[3]);
+    EXPECT_EQ(loaded.UnitTypes[0]->Units[0]->Name(), odd[3]);
     EXPECT_EQ(loaded.UnitTypes[0]->Units[0]->Remark, odd[0]);
 }
 
@@ -277,7 +277,7 @@ TEST_F(CatalogueFileTest, AGb2312DeclarationIsReadAsGbk)
     const TManager loaded = Load(Data("gbk.xml"));
     ASSERT_EQ(loaded.UnitTypes.size(), 1u);
     const TUnitType &group = *loaded.UnitTypes[0];
-    EXPECT_EQ(group.Name, QStringLiteral("數據量"));
+    EXPECT_EQ(group.Name(), QStringLiteral("數據量"));
     EXPECT_EQ(group.InternationalUnit, QStringLiteral("位元組"));
     EXPECT_EQ(group.Remark, QStringLiteral("只有 GBK 才有的字：堃、綫、裏"));
     ASSERT_EQ(group.Units.size(), 2u);
@@ -296,10 +296,10 @@ TEST_F(CatalogueFileTest, AGb2312DeclarationIsReadAsGbk)
     QByteArray lower = ReadBytes(Data("gbk.xml"));
     lower.replace("encoding=\"GB2312\"", "encoding='gb2312'");
     WriteBytes(Path(), lower);
-    EXPECT_EQ(Load(Path()).UnitTypes[0]->Name, QStringLiteral("數據量"));
+    EXPECT_EQ(Load(Path()).UnitTypes[0]->Name(), QStringLiteral("數據量"));
     WriteBytes(Path(), QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?><TManager><TUnitType Name=\"數據\" "
                                       "InternationalUnit=\"\" Visible=\"\" Remark=\"\"/></TManager>").toUtf8());
-    EXPECT_EQ(Load(Path()).UnitTypes[0]->Name, QStringLiteral("數據"));
+    EXPECT_EQ(Load(Path()).UnitTypes[0]->Name(), QStringLiteral("數據"));
 }
 
 TEST_F(CatalogueFileTest, AParseErrorQuotesItsLineReadAsGbk)
@@ -411,7 +411,10 @@ TEST_F(CatalogueFileTest, TextsThatXmlCannotCarryAreRefusedAndTheOldFileStays)
         for (int field = 0; field < 3; ++field) {
             TManager manager = SmallCatalogue();
             TUnitType &group = *manager.UnitTypes[2];
-            (field == 0 ? group.Name : field == 1 ? group.Units[1]->Remark : manager.Remark) = c.text;
+            if (field == 0)
+                group.SetName(c.text);
+            else
+                (field == 1 ? group.Units[1]->Remark : manager.Remark) = c.text;
             ExpectError<EFileWriteError>([&] { manager.SaveToFile(Path()); },
                                          QStringLiteral("Cannot write file %1: the text \"%2\" holds the character %3, "
                                                         "which the file cannot store").arg(Path(), c.text, QLatin1String(c.code)));
@@ -629,7 +632,7 @@ TEST_F(CatalogueFileTest, EntitiesAreNeitherExpandedWithoutBoundNorLoaded)
     try {
         const TManager loaded = Load(WriteDocument(external));
         ASSERT_EQ(loaded.UnitTypes.size(), 1u);
-        EXPECT_FALSE(loaded.UnitTypes[0]->Name.contains(QStringLiteral("secret")));
+        EXPECT_FALSE(loaded.UnitTypes[0]->Name().contains(QStringLiteral("secret")));
     } catch (const EDOMParseError &) {
         // refusing the document is as good
     }

@@ -22,7 +22,7 @@ TEST(DefaultCatalogue, EveryGroupHasItsReferenceUnitAndEveryUnitItsDefinition)
     TManager manager;
     manager.LoadFromFile(kShipped);
     ASSERT_GE(manager.UnitTypes.size(), 12u);
-    EXPECT_EQ(manager.UnitTypes[0]->Name, QStringLiteral("质量"));
+    EXPECT_EQ(manager.UnitTypes[0]->Name(), QStringLiteral("质量"));
     EXPECT_EQ(manager.UnitTypes[0]->InternationalUnit, QStringLiteral("千克"));
     for (const char *name : {"长度", "面积", "体积", "时间", "速度", "力", "压力", "能量", "功率", "角度", "数据量"})
         EXPECT_NE(manager.FindUnitType(QString::fromUtf8(name)), nullptr) << name;
@@ -35,13 +35,13 @@ TEST(DefaultCatalogue, EveryGroupHasItsReferenceUnitAndEveryUnitItsDefinition)
         const TUnitType &group = *manager.UnitTypes[g];
         EXPECT_TRUE(group.Visible);
         // no unit of the table was refused as a duplicate
-        EXPECT_EQ(group.Units.size(), table.UnitTypes[g]->Units.size()) << group.Name.toStdString();
+        EXPECT_EQ(group.Units.size(), table.UnitTypes[g]->Units.size()) << group.Name().toStdString();
         const TUnit *reference = group.FindUnit(group.InternationalUnit);
-        ASSERT_NE(reference, nullptr) << group.Name.toStdString();
-        EXPECT_EQ(reference->Dynameter, 1.0) << group.Name.toStdString();
+        ASSERT_NE(reference, nullptr) << group.Name().toStdString();
+        EXPECT_EQ(reference->Dynameter, 1.0) << group.Name().toStdString();
         for (const auto &unit : group.Units) {
-            EXPECT_FALSE(unit->Remark.isEmpty()) << unit->Name.toStdString();
-            EXPECT_GT(unit->Dynameter, 0.0) << unit->Name.toStdString();
+            EXPECT_FALSE(unit->Remark.isEmpty()) << unit->Name().toStdString();
+            EXPECT_GT(unit->Dynameter, 0.0) << unit->Name().toStdString();
         }
     }
 }

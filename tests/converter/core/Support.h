@@ -79,7 +79,7 @@ void ExpectError(const std::function<void()> &call, const QString &message)
 inline TUnitType *AddGroup(TManager &manager, const QString &name, bool visible = true)
 {
     auto group = std::make_unique<TUnitType>();
-    group->Name = name;
+    group->SetName(name);
     group->Visible = visible;
     return manager.AppendUnitType(group);
 }
@@ -87,7 +87,7 @@ inline TUnitType *AddGroup(TManager &manager, const QString &name, bool visible 
 inline TUnit *AddUnit(TUnitType &group, const QString &name, double factor, const QString &remark = QString())
 {
     auto unit = std::make_unique<TUnit>();
-    unit->Name = name;
+    unit->SetName(name);
     unit->Dynameter = factor;
     unit->Remark = remark;
     TUnit *raw = unit.get();

@@ -75,8 +75,8 @@ TEST_F(MainWindowCommands, ExitClosesAndWritesNothing)
 {
     TfmMain &w = Start(MassAndLength());
     const QByteArray before = Dir.Bytes();
-    w.Manager()->UnitTypes[0]->Name = QStringLiteral("改名");
-    w.Manager()->UnitTypes.pop_back();
+    w.Manager()->UnitTypes[0]->SetName(QStringLiteral("改名"));
+    w.Manager()->UnitTypes.takeAt(2);
     w.Exit->trigger();
     EXPECT_FALSE(w.isVisible());
     EXPECT_EQ(Dir.Bytes(), before);
@@ -97,7 +97,7 @@ TEST_F(MainWindowCommands, SaveWritesTheCatalogueBesideTheProgram)
     TManager read;
     read.LoadFromFile(Dir.CataloguePath());
     ASSERT_EQ(read.UnitTypes.size(), 3u);
-    EXPECT_EQ(read.UnitTypes[2]->Name, QStringLiteral("长度"));
+    EXPECT_EQ(read.UnitTypes[2]->Name(), QStringLiteral("长度"));
     EXPECT_EQ(read.UnitTypes[0]->Units[1]->Dynameter, 1000);
     EXPECT_FALSE(read.UnitTypes[1]->Visible);
     EXPECT_TRUE(read.IsAtTop);

@@ -69,7 +69,7 @@ TEST_F(MainWindowConversion, StartShowsTheFirstGroupWithItsFirstUnitCurrent)
     EXPECT_EQ(Units(), (QStringList{QStringLiteral("千克"), QStringLiteral("克"), QStringLiteral("斤")}));
     EXPECT_EQ(w.ConvTypes->ItemIndex(), -1);
     ASSERT_NE(w.CurUnit(), nullptr);
-    EXPECT_EQ(w.CurUnit()->Name, QStringLiteral("千克"));
+    EXPECT_EQ(w.CurUnit()->Name(), QStringLiteral("千克"));
     EXPECT_EQ(Panel(1), QStringLiteral("千克"));
     EXPECT_EQ(Panel(2), QStringLiteral("倍率:1"));
     EXPECT_EQ(Results(), MassFromKilogram);
@@ -105,7 +105,7 @@ TEST_F(MainWindowConversion, ClickingARowMakesItsUnitCurrent)
 {
     TfmMain &w = Start(MassAndLength());
     ClickRow(w.ConvTypes, 1);
-    EXPECT_EQ(w.CurUnit()->Name, QStringLiteral("克"));
+    EXPECT_EQ(w.CurUnit()->Name(), QStringLiteral("克"));
     EXPECT_EQ(Panel(1), QStringLiteral("克"));
     EXPECT_EQ(Panel(2), QStringLiteral("倍率:1000"));
     EXPECT_EQ(Results(), (QStringList{QStringLiteral("0.001  千克"), QStringLiteral("1  克"), QStringLiteral("0.002  斤")}));
@@ -123,7 +123,7 @@ TEST_F(MainWindowConversion, SelectingATabRefillsTheListAndMakesItsFirstUnitCurr
     TfmMain &w = Start(MassAndLength());
     ClickRow(w.ConvTypes, 2);
     ClickTab(1);
-    EXPECT_EQ(w.CurUnitType()->Name, QStringLiteral("长度"));
+    EXPECT_EQ(w.CurUnitType()->Name(), QStringLiteral("长度"));
     EXPECT_EQ(Units(), (QStringList{QStringLiteral("米"), QStringLiteral("厘米")}));
     EXPECT_EQ(w.ConvTypes->ItemIndex(), -1);
     EXPECT_EQ(w.lbMainUnit->text(), QStringLiteral("米"));
@@ -150,7 +150,7 @@ TEST_F(MainWindowConversion, StepsOfTheValueBoxRecompute)
 TEST_F(MainWindowConversion, TwoGroupsOfOneNameBothLeadToTheFirst)
 {
     TfmMain &w = Start(MassAndLength());
-    w.Manager()->UnitTypes[2]->Name = QStringLiteral("质量");   // a rename does not check names
+    w.Manager()->UnitTypes[2]->SetName(QStringLiteral("质量"));   // a rename does not check names
     w.RefreshTypeTabs(0, 0);
     EXPECT_EQ(Tabs(w), (QStringList{QStringLiteral("质量"), QStringLiteral("质量")}));
     ClickTab(1);
@@ -162,7 +162,7 @@ TEST_F(MainWindowConversion, TwoGroupsOfOneNameBothLeadToTheFirst)
 TEST_F(MainWindowConversion, TwoUnitsOfOneNameBothMakeTheFirstCurrent)
 {
     TfmMain &w = Start(MassAndLength());
-    w.Manager()->UnitTypes[0]->Units[2]->Name = QStringLiteral("克");
+    w.Manager()->UnitTypes[0]->Units[2]->SetName(QStringLiteral("克"));
     w.RefreshUnitList();
     ClickRow(w.ConvTypes, 2);
     EXPECT_EQ(w.CurUnit(), w.Manager()->UnitTypes[0]->Units[1].get());
@@ -177,7 +177,7 @@ TEST_F(MainWindowConversion, AGroupWithoutUnitsAfterAGroupWithUnits)
     }));
     ClickRow(w.ConvTypes, 1);
     ClickTab(1);
-    EXPECT_EQ(w.CurUnitType()->Name, QStringLiteral("空组"));
+    EXPECT_EQ(w.CurUnitType()->Name(), QStringLiteral("空组"));
     EXPECT_EQ(w.CurUnit(), nullptr);
     EXPECT_EQ(w.ConvTypes->count(), 0);
     EXPECT_EQ(w.ConvResults->count(), 0);
@@ -208,10 +208,10 @@ TEST_F(MainWindowConversion, ATabIndexPastTheLastTabSelectsTheFirst)
 {
     TfmMain &w = Start(MassAndLength());
     w.RefreshTypeTabs(1, 0);
-    EXPECT_EQ(w.CurUnitType()->Name, QStringLiteral("长度"));
+    EXPECT_EQ(w.CurUnitType()->Name(), QStringLiteral("长度"));
     w.RefreshTypeTabs(5, 0);
     EXPECT_EQ(w.ConvFamilies->TabIndex(), 0);
-    EXPECT_EQ(w.CurUnitType()->Name, QStringLiteral("质量"));
+    EXPECT_EQ(w.CurUnitType()->Name(), QStringLiteral("质量"));
 }
 
 TEST_F(MainWindowConversion, NamesWithLineBreaksAreSplitAndNameNothing)
@@ -281,7 +281,7 @@ TEST_F(MainWindowConversion, FailuresOfTheRecomputationShowTheErrorBox)
         EXPECT_EQ(Recorder.Boxes.size(), 2u);
         ClickRow(w.ConvTypes, 3);
         ASSERT_NE(w.CurUnit(), nullptr);
-        EXPECT_EQ(w.CurUnit()->Name, QStringLiteral("末"));
+        EXPECT_EQ(w.CurUnit()->Name(), QStringLiteral("末"));
     }
 }
 

@@ -183,11 +183,11 @@ TEST_F(EditingCommands, AddingAGroup)
         EXPECT_EQ(Tabs(w), c.Tabs);
         EXPECT_EQ(w.ConvFamilies->TabIndex(), c.Tab);
         ASSERT_NE(w.CurUnitType(), nullptr);
-        EXPECT_EQ(w.CurUnitType()->Name, c.Current);
+        EXPECT_EQ(w.CurUnitType()->Name(), c.Current);
         ASSERT_EQ(qsizetype(w.Manager()->UnitTypes.size()), c.Groups);
         if (c.Groups == 4) {
             const TUnitType &added = *w.Manager()->UnitTypes.back();
-            EXPECT_EQ(added.Name, c.Name);
+            EXPECT_EQ(added.Name(), c.Name);
             EXPECT_EQ(added.InternationalUnit, QStringLiteral("平方米"));
             EXPECT_EQ(added.Remark, QStringLiteral("备注"));
             EXPECT_EQ(added.Visible, c.Visible);
@@ -232,9 +232,9 @@ TEST_F(EditingCommands, EditingAGroupSelectsTheTabAtItsPlace)
         EXPECT_EQ(Tabs(w), c.Tabs);
         EXPECT_EQ(w.ConvFamilies->TabIndex(), c.TabAfter);
         ASSERT_NE(w.CurUnitType(), nullptr);
-        EXPECT_EQ(w.CurUnitType()->Name, c.Current);
+        EXPECT_EQ(w.CurUnitType()->Name(), c.Current);
         const TUnitType &edited = *w.Manager()->UnitTypes[c.Tab == 0 ? 0 : 2];
-        EXPECT_EQ(edited.Name, c.Name);
+        EXPECT_EQ(edited.Name(), c.Name);
         EXPECT_EQ(edited.InternationalUnit, QStringLiteral("新单位"));
         EXPECT_EQ(edited.Remark, QStringLiteral("新备注"));
         EXPECT_EQ(edited.Visible, c.Visible);
@@ -453,6 +453,41 @@ TEST_F(EditingCommands, ARenameToATakenNameIsRefused)
     }
 }
 
+// After a rename the new name finds the entry and the old one is free for an addition.
+TEST_F(EditingCommands, ARenamedEntryIsFoundByItsNewNameAndItsOldNameIsFree)
+{
+    TfmMain &w = Start(MassAndLength());
+    TUnit *const kilogram = w.CurUnit();
+    Dialogs.OkUnit(QStringLiteral("公斤"), QStringLiteral("1"));
+    w.EditUnit->trigger();
+    EXPECT_EQ(w.CurUnitType()->FindUnit(QStringLiteral("公斤")), kilogram);
+    EXPECT_EQ(w.CurUnitType()->FindUnit(QStringLiteral("千克")), nullptr);
+    Dialogs.OkUnit(QStringLiteral("千克"), QStringLiteral("1"));
+    w.AddUnit->trigger();
+    Dialogs.OkUnit(QStringLiteral("公斤"), QStringLiteral("9"));
+    w.AddUnit->trigger();   // refused
+    EXPECT_EQ(Units(), (QStringList{QStringLiteral("公斤"), QStringLiteral("克"), QStringLiteral("斤"), QStringLiteral("千克")}));
+    ClickRow(w.ConvTypes, 3);
+    EXPECT_NE(w.CurUnit(), kilogram);
+    EXPECT_EQ(Panel(1), QStringLiteral("千克"));
+    ClickRow(w.ConvTypes, 0);
+    EXPECT_EQ(w.CurUnit(), kilogram);
+
+    TUnitType *const mass = w.CurUnitType();
+    Dialogs.OkGroup(QStringLiteral("重量"), QStringLiteral("千克"));
+    w.EditType->trigger();
+    Dialogs.OkGroup(QStringLiteral("质量"));
+    w.AddType->trigger();
+    Dialogs.OkGroup(QStringLiteral("重量"));
+    w.AddType->trigger();   // refused
+    EXPECT_EQ(Tabs(w), (QStringList{QStringLiteral("重量"), QStringLiteral("长度"), QStringLiteral("质量")}));
+    ClickTab(0);
+    EXPECT_EQ(w.CurUnitType(), mass);
+    ClickTab(2);
+    EXPECT_NE(w.CurUnitType(), mass);
+    EXPECT_TRUE(w.CurUnitType()->Units.empty());
+}
+
 // The dialogs' boxes take any length: nothing of a long text is cut on the way back.
 TEST_F(EditingCommands, LongTextsAreKept)
 {
@@ -460,18 +495,18 @@ TEST_F(EditingCommands, LongTextsAreKept)
     TfmMain &w = Start(MassAndLength());
     Dialogs.OkUnit(longName, QString(), longName);
     w.EditUnit->trigger();
-    EXPECT_EQ(w.CurUnitType()->Units[0]->Name, longName);
+    EXPECT_EQ(w.CurUnitType()->Units[0]->Name(), longName);
     EXPECT_EQ(w.CurUnitType()->Units[0]->Remark, longName);
 
     // Edit and OK without a change keeps it too.
     Dialogs.Act = [](QDialog &dialog) { Click(dialog, "btnOk"); };
     w.EditUnit->trigger();
-    EXPECT_EQ(w.CurUnitType()->Units[0]->Name, longName);
+    EXPECT_EQ(w.CurUnitType()->Units[0]->Name(), longName);
 
     Dialogs.OkGroup(longName, longName, true, longName);
     w.AddType->trigger();
     const TUnitType &added = *w.Manager()->UnitTypes.back();
-    EXPECT_EQ(added.Name, longName);
+    EXPECT_EQ(added.Name(), longName);
     EXPECT_EQ(added.InternationalUnit, longName);
     EXPECT_EQ(added.Remark, longName);
     EXPECT_TRUE(Recorder.Boxes.empty());

@@ -92,12 +92,12 @@ std::unique_ptr<TManager> Catalogue(std::initializer_list<GroupRow> groups, bool
     catalogue->IsAtTop = atTop;
     for (const GroupRow &row : groups) {
         auto group = std::make_unique<TUnitType>();
-        group->Name = row.Name;
+        group->SetName(row.Name);
         group->InternationalUnit = row.InternationalUnit;
         group->Visible = row.Visible;
         for (const UnitRow &u : row.Units) {
             auto unit = std::make_unique<TUnit>();
-            unit->Name = u.Name;
+            unit->SetName(u.Name);
             unit->Dynameter = u.Dynameter;
             group->Units.push_back(std::move(unit));
         }
@@ -146,8 +146,8 @@ QString Summary(const TManager &catalogue)
     for (const auto &group : catalogue.UnitTypes) {
         QStringList units;
         for (const auto &unit : group->Units)
-            units << unit->Name + u'=' + numtext::FormatFloat(unit->Dynameter, u'.') + u'(' + unit->Remark + u')';
-        groups << group->Name + (group->Visible ? QString() : QStringLiteral("~")) + u'[' + group->InternationalUnit
+            units << unit->Name() + u'=' + numtext::FormatFloat(unit->Dynameter, u'.') + u'(' + unit->Remark + u')';
+        groups << group->Name() + (group->Visible ? QString() : QStringLiteral("~")) + u'[' + group->InternationalUnit
                       + u'/' + group->Remark + QStringLiteral("]:") + units.join(u',');
     }
     return (catalogue.IsAtTop ? QStringLiteral("top ") : QString()) + groups.join(u'|');
@@ -175,8 +175,8 @@ WindowState StateOf(const TfmMain &w)
     state.Units = Rows(w.ConvTypes);
     state.Row = w.ConvTypes->ItemIndex();
     state.Results = Rows(w.ConvResults);
-    state.Group = w.CurUnitType() ? w.CurUnitType()->Name : QStringLiteral("-");
-    state.Unit = w.CurUnit() ? w.CurUnit()->Name : QStringLiteral("-");
+    state.Group = w.CurUnitType() ? w.CurUnitType()->Name() : QStringLiteral("-");
+    state.Unit = w.CurUnit() ? w.CurUnit()->Name() : QStringLiteral("-");
     state.MainUnit = w.lbMainUnit->text();
     state.UnitPanel = w.StatusBar->PanelText(1);
     state.FactorPanel = w.StatusBar->PanelText(2);

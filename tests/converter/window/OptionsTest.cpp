@@ -57,7 +57,7 @@ TEST_F(Options, TheDialogListsEveryGroupInOrderAndChecksGoByPosition)
     TfmMain &w = Start(Catalogue({{QStringLiteral("甲"), QString(), {}}, {QStringLiteral("乙"), QString(), {}, false},
                                   {QStringLiteral("丙"), QString(), {}}},
                                  true));
-    w.Manager()->UnitTypes[2]->Name = QStringLiteral("甲");   // two groups of one name, held in memory only
+    w.Manager()->UnitTypes[2]->SetName(QStringLiteral("甲"));   // two groups of one name, held in memory only
     QStringList rows;
     bool atTop = false;
     Dialogs.Act = [&](QDialog &dialog) {
@@ -109,7 +109,7 @@ TEST_F(Options, OkAppliesTheChecksByPositionRebuildsTheTabsAndSaves)
         } else {
             EXPECT_EQ(w.ConvFamilies->TabIndex(), 0);
             ASSERT_NE(w.CurUnitType(), nullptr);
-            EXPECT_EQ(w.CurUnitType()->Name, c.Tabs.front());
+            EXPECT_EQ(w.CurUnitType()->Name(), c.Tabs.front());
         }
 
         // The file holds what is in memory, and the next start shows the same tabs.
@@ -225,7 +225,7 @@ TEST_F(Options, TheMoveButtonsMoveTheHighlightedGroup)
         // The order stays changed after Cancel; the visibility does not.
         QStringList order;
         for (const auto &group : w.Manager()->UnitTypes)
-            order << group->Name;
+            order << group->Name();
         QStringList expected;
         for (const QString &row : c.Rows)
             expected << row.mid(4);
