@@ -2,10 +2,12 @@
 #include "Errors.h"
 
 #include <QLocale>
+#include <array>
 #include <cerrno>
 #include <charconv>
 #include <cfloat>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <locale.h>
 #include <string>
@@ -31,6 +33,21 @@ const long double kDoubleOverflow = static_cast<long double>(DBL_MAX) + std::lde
 
 bool IsDigit(QChar c) { return c >= u'0' && c <= u'9'; }
 
+// Powers of ten that a 64-bit significand holds exactly (5^27 < 2^64).
+constexpr int kExactPowers = 27;
+
+long double ExactPowerOfTen(int exponent)
+{
+    static const auto powers = [] {
+        std::array<long double, kExactPowers + 1> table{};
+        table[0] = 1;
+        for (int k = 1; k <= kExactPowers; ++k)
+            table[std::size_t(k)] = table[std::size_t(k - 1)] * 10;
+        return table;
+    }();
+    return powers[std::size_t(exponent)];
+}
+
 // Reads the number with any of the given characters as decimal separator.
 std::optional<long double> Read(const QString &text, const QChar *separators, int separatorCount)
 {
@@ -45,55 +62,85 @@ std::optional<long double> Read(const QString &text, const QChar *separators, in
     while (i < n && text[i] == u' ')
         ++i;
 
-    std::string ascii;
+    bool negative = false;
     if (i < n && (text[i] == u'+' || text[i] == u'-')) {
-        if (text[i] == u'-')
-            ascii += '-';
+        negative = text[i] == u'-';
         ++i;
     }
-    bool mantissa = false;
-    std::string digits;
-    while (i < n && IsDigit(text[i])) {
-        digits += char(text[i].unicode());
+    // The digits as they stand, and as a whole number with a decimal exponent while it fits.
+    const qsizetype integerStart = i;
+    while (i < n && IsDigit(text[i]))
         ++i;
-        mantissa = true;
-    }
-    digits += '.';
+    const qsizetype integerEnd = i;
+    bool mantissa = integerEnd > integerStart;
+    qsizetype fractionStart = i, fractionEnd = i;
     if (i < n && isSeparator(text[i])) {
         ++i;
         mantissa = true;
-        while (i < n && IsDigit(text[i])) {
-            digits += char(text[i].unicode());
+        fractionStart = i;
+        while (i < n && IsDigit(text[i]))
             ++i;
-        }
+        fractionEnd = i;
     }
     if (!mantissa)
         return std::nullopt;
-    ascii += digits == "." ? std::string("0.") : digits;
 
+    bool exponentNegative = false;
+    int exponent = 0;
     if (i < n && (text[i] == u'e' || text[i] == u'E')) {
         ++i;
-        bool negative = false;
         if (i < n && (text[i] == u'+' || text[i] == u'-')) {
-            negative = text[i] == u'-';
+            exponentNegative = text[i] == u'-';
             ++i;
         }
-        int exponent = 0;
         while (i < n && IsDigit(text[i])) {
             if (exponent >= 500)
                 return std::nullopt;
             exponent = exponent * 10 + (text[i].unicode() - u'0');
             ++i;
         }
-        ascii += 'e';
-        if (negative)
-            ascii += '-';
-        ascii += std::to_string(exponent);
     }
     while (i < n && text[i] == u' ')
         ++i;
     if (i != n)
         return std::nullopt;
+
+    // Up to 19 significant digits make a whole number below 2^64, which the significand holds;
+    // one multiplication or division by an exact power of ten then rounds once, as strtold does.
+    std::uint64_t whole = 0;
+    int significant = 0;
+    const auto take = [&](qsizetype from, qsizetype to) {
+        for (qsizetype k = from; k < to; ++k) {
+            if (whole == 0 && text[k] == u'0')
+                continue;   // a leading zero counts for nothing
+            whole = whole * 10 + std::uint64_t(text[k].unicode() - u'0');
+            ++significant;
+        }
+    };
+    take(integerStart, integerEnd);
+    take(fractionStart, fractionEnd);
+    const int scale = (exponentNegative ? -exponent : exponent) - int(fractionEnd - fractionStart);
+    if (significant <= 19 && scale >= -kExactPowers && scale <= kExactPowers) {
+        long double value = static_cast<long double>(whole);
+        value = scale >= 0 ? value * ExactPowerOfTen(scale) : value / ExactPowerOfTen(-scale);
+        return negative ? -value : value;
+    }
+
+    std::string ascii;
+    ascii.reserve(std::size_t(n) + 8);
+    if (negative)
+        ascii += '-';
+    for (qsizetype k = integerStart; k < integerEnd; ++k)
+        ascii += char(text[k].unicode());
+    if (integerEnd == integerStart && fractionEnd == fractionStart)
+        ascii += '0';
+    ascii += '.';
+    for (qsizetype k = fractionStart; k < fractionEnd; ++k)
+        ascii += char(text[k].unicode());
+    ascii += 'e';
+    if (exponentNegative)
+        ascii += '-';
+    ascii += std::to_string(exponent);
 
     static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
     errno = 0;

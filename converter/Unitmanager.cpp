@@ -23,10 +23,7 @@ TUnit *TUnitType::FindUnit(QString name) const
 
 bool TUnitType::AppendUnit(std::unique_ptr<TUnit> &unit)
 {
-    if (FindUnit(unit->Name()))
-        return false;
-    Units.push_back(std::move(unit));
-    return true;
+    return Units.appendUnique(unit);
 }
 
 void TUnitType::GetUnitNames(QStringList &list) const
@@ -44,11 +41,8 @@ TUnitType *TManager::FindUnitType(QString name) const
 
 TUnitType *TManager::AppendUnitType(std::unique_ptr<TUnitType> &unitType)
 {
-    if (FindUnitType(unitType->Name()))
-        return nullptr;
     TUnitType *added = unitType.get();
-    UnitTypes.push_back(std::move(unitType));
-    return added;
+    return UnitTypes.appendUnique(unitType) ? added : nullptr;
 }
 
 void TManager::GetVisibleTypeNames(QStringList &list) const
@@ -322,6 +316,7 @@ void TManager::LoadFromFile(const QString &path)
 
     UnitTypes.clear();
     const xmlNode *root = xmlDocGetRootElement(document.get());
+    UnitTypes.reserve(xmlChildElementCount(const_cast<xmlNode *>(root)));
     if (HasAttribute(root, QStringLiteral("IsAtTop")))
         IsAtTop = AttributeText(root, "IsAtTop") == QLatin1String("fsStayOnTop");
 
@@ -337,6 +332,7 @@ void TManager::LoadFromFile(const QString &path)
         TUnitType *target = AppendUnitType(unitType);
         if (!target)
             target = unitType.get();
+        target->Units.reserve(xmlChildElementCount(const_cast<xmlNode *>(groupNode)));
 
         for (const xmlNode *unitNode = groupNode->children; unitNode; unitNode = unitNode->next) {
             if (!IsChild(unitNode))

@@ -82,15 +82,30 @@ public:
         return -1;
     }
 
+    // Room for that many entries without growing the list or its index.
+    void reserve(std::size_t count)
+    {
+        FEntries.reserve(count);
+        FFirst.reserve(qsizetype(count));
+    }
     // Takes the entry (not null, in no list) at the end, whatever its name.
     void push_back(std::unique_ptr<T> entry)
     {
-        T *added = entry.get();
-        FEntries.push_back(std::move(entry));
-        added->FList = this;
-        T *&first = FFirst[added->FName];
+        T *&first = FFirst[entry->FName];
         if (!first)
-            first = added;
+            first = entry.get();
+        Take(std::move(entry));
+    }
+    // Takes the entry (not null, in no list) at the end when no entry of its name is in the
+    // list, with one look-up; otherwise returns false and the entry stays with the caller.
+    bool appendUnique(std::unique_ptr<T> &entry)
+    {
+        T *&first = FFirst[entry->FName];
+        if (first)
+            return false;
+        first = entry.get();
+        Take(std::move(entry));
+        return true;
     }
     // Takes the entry at the index out of the list and hands it to the caller.
     std::unique_ptr<T> takeAt(std::size_t index)
@@ -123,6 +138,12 @@ public:
 
 private:
     friend class TNamedEntry<T>;
+
+    void Take(std::unique_ptr<T> entry)
+    {
+        entry->FList = this;
+        FEntries.push_back(std::move(entry));
+    }
 
     void Rename(T *entry, const QString &name)
     {
@@ -168,7 +189,7 @@ public:
     bool Visible = true;
 
     TUnit *FindUnit(QString name) const;
-    // Takes the unit when no unit of its name is in the list; otherwise returns false
+    // Takes the unit when FindUnit finds no unit of its name; otherwise returns false
     // and the unit stays with the caller (unit is left non-null).
     bool AppendUnit(std::unique_ptr<TUnit> &unit);
     void GetUnitNames(QStringList &list) const;
@@ -183,7 +204,8 @@ public:
     bool IsAtTop = false;
 
     TUnitType *FindUnitType(QString name) const;
-    // Takes the group and returns it, or returns null and leaves it with the caller.
+    // Takes the group and returns it when FindUnitType finds no group of its name;
+    // otherwise returns null and leaves it with the caller.
     TUnitType *AppendUnitType(std::unique_ptr<TUnitType> &unitType);
     void GetVisibleTypeNames(QStringList &list) const;
 

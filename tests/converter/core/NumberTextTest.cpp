@@ -2,7 +2,10 @@
 
 #include <cfloat>
 #include <clocale>
+#include <cstdint>
 #include <cstdlib>
+#include <locale.h>
+#include <string>
 #include <filesystem>
 #include <cmath>
 #include <limits>
@@ -184,6 +187,43 @@ TEST(ReadNumber, SubnormalExtendedValuesStay)
     ASSERT_TRUE(value);
     EXPECT_GT(*value, 0.0L);
     EXPECT_LT(*value, std::numeric_limits<long double>::min());
+}
+
+// Short numbers take a shortcut past strtold; it must give the very value strtold gives.
+TEST(ReadNumber, AgreesWithStrtoldOnEveryShape)
+{
+    static const locale_t c = newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
+    std::uint64_t seed = 20240611;
+    const auto next = [&seed](std::uint32_t bound) {
+        seed = seed * 6364136223846793005u + 1442695040888963407u;
+        return std::uint32_t(seed >> 33) % bound;
+    };
+    const auto digits = [&](std::uint32_t most) {
+        std::string text;
+        const std::uint32_t count = next(most + 1);
+        for (std::uint32_t k = 0; k < count; ++k)
+            text += char('0' + (k == 0 && next(4) == 0 ? 0 : next(10)));
+        return text;
+    };
+    for (int round = 0; round < 200000; ++round) {
+        std::string text = next(3) == 0 ? "-" : next(2) ? "" : "+";
+        std::string whole = digits(12), fraction = digits(12);
+        if (whole.empty() && fraction.empty())
+            whole = "0";
+        text += whole;
+        if (!fraction.empty() || next(2))
+            text += "." + fraction;
+        if (next(3) != 0) {
+            text += next(2) ? 'e' : 'E';
+            text += next(2) ? "-" : next(2) ? "+" : "";
+            text += std::to_string(next(next(4) == 0 ? 400 : 40));
+        }
+        const long double expected = strtold_l(text.c_str(), nullptr, c);
+        const auto read = numtext::ReadNumber(QString::fromLatin1(text.c_str()), u'.');
+        ASSERT_TRUE(read) << text;
+        ASSERT_EQ(*read, expected) << text;
+        ASSERT_EQ(std::signbit(*read), std::signbit(expected)) << text;
+    }
 }
 
 TEST(ReadNumber, UsesTheSeparatorInForce)
