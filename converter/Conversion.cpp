@@ -2,6 +2,7 @@
 #include "Errors.h"
 #include "NumberText.h"
 
+#include <QStringBuilder>
 
 namespace conv {
 
@@ -25,7 +26,7 @@ double Convert(double value, double factor, double currentFactor)
 
 QString ResultLine(double result, const QString &unitName)
 {
-    return numtext::FormatFloat(result) + QStringLiteral("  ") + unitName;
+    return numtext::FormatFloat(result) % u"  " % unitName;   // one allocation for the line
 }
 
 } // namespace conv

@@ -280,10 +280,19 @@ void TfmMain::RefreshResults()
     const double V = conv::ValueOf(ConvValue->text());
     StatusBar->SetPanelText(1, FCurUnit->Name());
     StatusBar->SetPanelText(2, QStringLiteral("倍率:") + numtext::FormatFloat(D));
-    for (const auto &unit : FCurUnitType->Units) {
-        const double R = conv::Convert(V, unit->Dynameter, D);
-        ConvResults->Add(conv::ResultLine(R, unit->Name()));
+    // The list is filled in one step; a failing line keeps the lines before it.
+    QStringList lines;
+    lines.reserve(qsizetype(FCurUnitType->Units.size()));
+    try {
+        for (const auto &unit : FCurUnitType->Units) {
+            const double R = conv::Convert(V, unit->Dynameter, D);
+            lines.append(conv::ResultLine(R, unit->Name()));
+        }
+    } catch (...) {
+        ConvResults->AddLines(lines);
+        throw;
     }
+    ConvResults->AddLines(lines);
 }
 
 void TfmMain::ConvFamiliesChange()

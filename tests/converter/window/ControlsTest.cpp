@@ -68,7 +68,7 @@ TEST(ListBox, MouseAndKeysFireClick)
     EXPECT_EQ(clicks.count(), 1);
     clicks.clear();
 
-    const QPoint row1 = list.visualItemRect(list.item(1)).center();
+    const QPoint row1 = list.RowRect(1).center();
     QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::NoModifier, row1);
     EXPECT_EQ(list.ItemIndex(), 1);
     EXPECT_EQ(clicks.count(), 1);

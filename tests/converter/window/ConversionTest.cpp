@@ -2,6 +2,7 @@
 #include "Fixtures.h"
 
 #include "ListBox.h"
+#include "NumberText.h"
 #include "StatusBar.h"
 #include "TabControl.h"
 #include "UpDown.h"
@@ -283,6 +284,37 @@ TEST_F(MainWindowConversion, FailuresOfTheRecomputationShowTheErrorBox)
         ASSERT_NE(w.CurUnit(), nullptr);
         EXPECT_EQ(w.CurUnit()->Name(), QStringLiteral("末"));
     }
+}
+
+// A group far larger than the list shows: the rows lead to their own units, and each
+// recomputation replaces the whole result list with one line per unit, in order.
+TEST_F(MainWindowConversion, ALargeGroupFillsTheResultListLineByLine)
+{
+    constexpr int kUnits = 3000;
+    auto catalogue = Catalogue({{QStringLiteral("大组"), QStringLiteral("个"), {}}});
+    for (int i = 0; i < kUnits; ++i) {
+        auto unit = std::make_unique<TUnit>();
+        unit->SetName(QStringLiteral("单位%1").arg(i));
+        unit->Dynameter = i + 1;
+        ASSERT_TRUE(catalogue->UnitTypes[0]->AppendUnit(unit));
+    }
+    TfmMain &w = Start(catalogue);
+    // (factors over a power of two: exact, whatever the precision of the arithmetic)
+    const auto expected = [](double value, int current) {
+        QStringList lines;
+        for (int i = 0; i < kUnits; ++i)
+            lines << numtext::FormatFloat(value * (i + 1) / (current + 1), u'.') + QStringLiteral("  单位%1").arg(i);
+        return lines;
+    };
+    EXPECT_EQ(Units().size(), kUnits);
+    EXPECT_EQ(Results(), expected(1, 0));
+    for (int row : {2999, 1500, 7}) {
+        ClickRow(w.ConvTypes, row);
+        EXPECT_EQ(w.CurUnit(), w.CurUnitType()->Units[std::size_t(row)].get()) << row;
+        EXPECT_EQ(Panel(1), QStringLiteral("单位%1").arg(row));
+    }
+    Type(QStringLiteral("3"));
+    EXPECT_EQ(Results(), expected(3, 7));
 }
 
 TEST_F(MainWindowConversion, EveryRecomputationRemovesTheResultHighlight)

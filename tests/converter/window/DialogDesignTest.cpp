@@ -98,7 +98,7 @@ DialogCase OptionsDialog()
                 {"btnApply", "QPushButton", "fmOption", QRect(285, 351, 75, 20), QStringLiteral("应用(&A)")},
                 {"PageControl1", "QTabWidget", "fmOption", QRect(4, 4, 357, 342), kNoText},
                 {"Label3", "QLabel", "TabSheet1", QRect(8, 8, 0, 0), QStringLiteral("页显示:")},
-                {"clbTypeVisible", "QListWidget", "TabSheet1", QRect(8, 24, 329, 121), kNoText},
+                {"clbTypeVisible", "QListView", "TabSheet1", QRect(8, 24, 329, 121), kNoText},
                 {"ckbAtTop", "QCheckBox", "TabSheet1", QRect(8, 152, 145, 17), QStringLiteral("处于最上层(&U)")},
                 {"Button1", "QPushButton", "TabSheet1", QRect(264, 152, 75, 20), QStringLiteral("上移"), false},
                 {"Button2", "QPushButton", "TabSheet1", QRect(264, 176, 75, 20), QStringLiteral("下移"), false},

@@ -210,7 +210,8 @@ QStringList WindowTest::Units() const { return Rows(Window->ConvTypes); }
 
 void WindowTest::ClickRow(TListBox *list, int row)
 {
-    const QRect rect = list->visualItemRect(list->item(row));
+    list->scrollTo(list->model()->index(row, 0));   // as the user scrolls to a row below the last shown
+    const QRect rect = list->RowRect(row);
     QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, rect.center());
 }
 

@@ -29,7 +29,7 @@ QStringList RowTexts(const TCheckListBox *list)
 // The user toggles a row's check: a click highlights the row, the space key toggles it.
 void ToggleRow(TCheckListBox *list, int row)
 {
-    const QRect rect = list->visualItemRect(list->item(row));
+    const QRect rect = list->RowRect(row);
     QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(rect.right() - 5, rect.center().y()));
     QTest::keyClick(list, Qt::Key_Space);
 }
