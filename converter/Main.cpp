@@ -11,7 +11,6 @@
 #include "UpDown.h"
 
 #include <QClipboard>
-#include <QFile>
 #include <QFont>
 #include <QGuiApplication>
 #include <QLabel>
@@ -63,7 +62,7 @@ TfmMain::TfmMain(QWidget *owner, const QString &folder) : QMainWindow(owner), FF
     FCurUnit = nullptr;
 
     const QString path = FFolder + CatalogueFile;
-    if (QFile::exists(path)) {
+    if (CatalogueFileExists(path)) {
         FManager->LoadFromFile(path);
         setWindowFlag(Qt::WindowStaysOnTopHint, FManager->IsAtTop);
         RefreshTypeTabs(0, 0);

@@ -3,13 +3,24 @@
 #include "NumberText.h"
 
 #include <QFile>
-#include <QSaveFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <algorithm>
 #include <cerrno>
+#include <cstring>
+#include <fcntl.h>
 #include <iconv.h>
-#include <limits>
+#include <libxml/SAX2.h>
 #include <libxml/parser.h>
 #include <libxml/tree.h>
+#include <libxml/valid.h>
 #include <libxml/xmlerror.h>
+#include <limits>
+#include <locale.h>
+#include <string.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <utility>
 
 // ---- the catalogue model ----------------------------------------------------
 
@@ -158,17 +169,26 @@ QString DecodeGb2312(const QByteArray &bytes)
     return QString::fromUtf8(out);
 }
 
+// The first 40 characters of the line. Only the bytes that they can take are copied and
+// decoded (a GB2312 character takes at most two), however long the line or the file.
 QString SourceLine(const QByteArray &content, int lineNumber)
 {
+    constexpr qsizetype kQuoted = 40;
     if (lineNumber < 1)
         return QString();
-    const QList<QByteArray> lines = content.split('\n');
-    if (lineNumber > lines.size())
-        return QString();
-    QByteArray line = lines[lineNumber - 1];
-    if (line.endsWith('\r'))
-        line.chop(1);
-    return DecodeGb2312(line).left(40);
+    const char *begin = content.constData();
+    const char *const end = begin + content.size();
+    for (int line = 1; line < lineNumber; ++line) {
+        const void *feed = std::memchr(begin, '\n', std::size_t(end - begin));
+        if (!feed)
+            return QString();
+        begin = static_cast<const char *>(feed) + 1;
+    }
+    const void *feed = std::memchr(begin, '\n', std::size_t(end - begin));
+    qsizetype length = (feed ? static_cast<const char *>(feed) : end) - begin;
+    if (length > 0 && begin[length - 1] == '\r')
+        --length;
+    return DecodeGb2312(QByteArray(begin, std::min(length, 2 * kQuoted))).left(kQuoted);
 }
 
 struct FirstError {
@@ -215,20 +235,60 @@ private:
                          + SourceLine(content, line));
 }
 
-// Parses with no network access, no DTD loading and no entity substitution by the parser
-// (libxml2 bounds the expansion of internal entities when attribute texts are read).
+// Declarations in an internal subset are refused at the first one, before any of them takes
+// effect: an internal entity is expanded in every attribute that refers to it, whatever the
+// parse options say, so a small file could fill the memory. The program's own files carry none.
+struct Refusal {
+    bool set = false;
+    int line = 0;
+};
+
+void RefuseDeclaration(void *ctx)
+{
+    auto *context = static_cast<xmlParserCtxt *>(ctx);
+    auto *refusal = static_cast<Refusal *>(context->_private);
+    if (!refusal->set) {
+        refusal->set = true;
+        refusal->line = xmlSAX2GetLineNumber(ctx);
+    }
+    xmlStopParser(context);
+}
+
+void RefuseDeclarations(xmlSAXHandler &sax)
+{
+    sax.entityDecl = [](void *ctx, const xmlChar *, int, const xmlChar *, const xmlChar *, xmlChar *) {
+        RefuseDeclaration(ctx);
+    };
+    sax.elementDecl = [](void *ctx, const xmlChar *, int, xmlElementContent *) { RefuseDeclaration(ctx); };
+    sax.attributeDecl = [](void *ctx, const xmlChar *, const xmlChar *, int, int, const xmlChar *,
+                           xmlEnumeration *values) {
+        xmlFreeEnumeration(values);   // the handler owns the list of values
+        RefuseDeclaration(ctx);
+    };
+    sax.notationDecl = [](void *ctx, const xmlChar *, const xmlChar *, const xmlChar *) { RefuseDeclaration(ctx); };
+    sax.unparsedEntityDecl = [](void *ctx, const xmlChar *, const xmlChar *, const xmlChar *, const xmlChar *) {
+        RefuseDeclaration(ctx);
+    };
+}
+
+// Parses with no network access, no DTD loading and no entity substitution by the parser.
 Document Parse(const QByteArray &content)
 {
     struct ContextDeleter {
         void operator()(xmlParserCtxt *context) const { xmlFreeParserCtxt(context); }
     };
     std::unique_ptr<xmlParserCtxt, ContextDeleter> context(xmlNewParserCtxt());
-    if (!context)
+    if (!context || !context->sax)
         throw EDOMParseError(QStringLiteral("Out of memory\nLine: 0\n"));
+    Refusal refusal;
+    context->_private = &refusal;
+    RefuseDeclarations(*context->sax);
     ErrorCapture capture;
     FirstError &first = capture.first;
     Document document(xmlCtxtReadMemory(context.get(), content.constData(), int(content.size()), nullptr,
                                         nullptr, XML_PARSE_NOBLANKS | XML_PARSE_NONET));
+    if (refusal.set)
+        ThrowParseError(QStringLiteral("DTD declarations are not allowed"), refusal.line, content);
     if (!document || !xmlDocGetRootElement(document.get())) {
         if (!first.set) {
             const xmlError *last = xmlCtxtGetLastError(context.get());
@@ -240,6 +300,142 @@ Document Parse(const QByteArray &content)
     return document;
 }
 
+// The system's reason for a failed call, in English whatever the user's locale.
+QString SystemReason(int error)
+{
+    static const locale_t c = newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
+    return QString::fromLatin1(strerror_l(error, c));
+}
+
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : fd_(fd) {}
+    ~Descriptor()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    Descriptor(const Descriptor &) = delete;
+    Descriptor &operator=(const Descriptor &) = delete;
+    int get() const { return fd_; }
+    int release() { return std::exchange(fd_, -1); }
+
+private:
+    int fd_;
+};
+
+[[noreturn]] void ThrowOpenError(const QString &reason)
+{
+    throw EDOMParseError(reason + QStringLiteral("\nLine: 0\n"));
+}
+
+// Reads a regular file only (a FIFO does not block the open), after checking its size on the
+// open file, so that neither an endless device nor a huge file is read into memory.
+QByteArray ReadCatalogueFile(const QString &path)
+{
+    const Descriptor file(::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    if (file.get() < 0)
+        ThrowOpenError(SystemReason(errno));
+    struct stat status {};
+    if (::fstat(file.get(), &status) != 0)
+        ThrowOpenError(SystemReason(errno));
+    if (!S_ISREG(status.st_mode))
+        ThrowOpenError(QStringLiteral("Not a regular file"));
+    if (status.st_size > std::numeric_limits<int>::max())
+        ThrowOpenError(QStringLiteral("File too large"));
+    QByteArray content(qsizetype(status.st_size), Qt::Uninitialized);
+    qsizetype done = 0;
+    while (done < content.size()) {
+        const ssize_t n = ::read(file.get(), content.data() + done, std::size_t(content.size() - done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            ThrowOpenError(SystemReason(errno));
+        if (n == 0)
+            break;   // the file shrank meanwhile
+        done += n;
+    }
+    content.truncate(done);
+    return content;
+}
+
+// Writes the bytes to a new file beside the target and renames it over the target once it is
+// complete, so that a failure leaves the old file as it was. A symbolic link stays and its
+// target is replaced; a target that is no regular file is refused. Every failure names the
+// system's reason.
+void WriteReplacing(const QString &path, const QByteArray &bytes)
+{
+    const auto failure = [&path](const QString &reason) {
+        return EFileWriteError(QStringLiteral("Cannot write file %1: %2").arg(path, reason));
+    };
+    QFileInfo info(path);
+    QString target = path;
+    for (int depth = 0; depth < 40 && info.isSymLink(); ++depth) {
+        target = info.symLinkTarget();
+        info.setFile(target);
+    }
+    const QByteArray name = QFile::encodeName(target);
+    struct stat old {};
+    const bool exists = ::stat(name.constData(), &old) == 0;
+    if (!exists && errno != ENOENT)
+        throw failure(SystemReason(errno));
+    if (exists && S_ISDIR(old.st_mode))
+        throw failure(SystemReason(EISDIR));
+    if (exists && !S_ISREG(old.st_mode))
+        throw failure(QStringLiteral("Not a regular file"));
+    if (exists && ::faccessat(AT_FDCWD, name.constData(), W_OK, AT_EACCESS) != 0)
+        throw failure(SystemReason(errno));
+
+    QByteArray temporary;
+    int fd = -1;
+    for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
+        temporary = name + '.' + QByteArray::number(QRandomGenerator::global()->generate(), 36);
+        fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST)
+            break;
+    }
+    if (fd < 0)
+        throw failure(SystemReason(errno));
+    struct Temporary {
+        Descriptor file;
+        const QByteArray &name;
+        bool renamed = false;
+        ~Temporary()
+        {
+            if (!renamed)
+                ::unlink(name.constData());
+        }
+    } written{Descriptor(fd), temporary};
+
+    if (exists) {
+        // The old file's owner, group and mode, as far as the system lets this user set them.
+        if (::fchown(fd, old.st_uid, old.st_gid) != 0 && ::fchown(fd, uid_t(-1), old.st_gid) != 0) {
+            // the new file keeps this user's owner and group
+        }
+        if (::fchmod(fd, old.st_mode & 07777) != 0) {
+            // and the mode it was made with
+        }
+    }
+    const char *data = bytes.constData();
+    qsizetype left = bytes.size();
+    while (left > 0) {
+        const ssize_t n = ::write(fd, data, std::size_t(left));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            throw failure(SystemReason(n < 0 ? errno : EIO));
+        data += n;
+        left -= n;
+    }
+    if (::fsync(fd) != 0)
+        throw failure(SystemReason(errno));
+    if (::close(written.file.release()) != 0)
+        throw failure(SystemReason(errno));
+    if (::rename(temporary.constData(), name.constData()) != 0)
+        throw failure(SystemReason(errno));
+    written.renamed = true;
+}
+
 } // namespace
 
 bool HasAttribute(const _xmlNode *element, const QString &name)
@@ -247,7 +443,23 @@ bool HasAttribute(const _xmlNode *element, const QString &name)
     return FindAttribute(element, name.toUtf8().constData()) != nullptr;
 }
 
+bool CatalogueFileExists(const QString &path)
+{
+    struct stat status {};
+    return ::stat(QFile::encodeName(path).constData(), &status) == 0 && S_ISREG(status.st_mode);
+}
+
 void TManager::SaveToFile(const QString &path) const
+{
+    WriteReplacing(path, SaveToBytes(path));
+}
+
+void TManager::LoadFromFile(const QString &path)
+{
+    LoadFromBytes(ReadCatalogueFile(path));
+}
+
+QByteArray TManager::SaveToBytes(const QString &path) const
 {
     Document document(xmlNewDoc(Xml("1.0")));
     xmlNode *root = xmlNewDocNode(document.get(), nullptr, Xml("TManager"), nullptr);
@@ -286,20 +498,11 @@ void TManager::SaveToFile(const QString &path) const
     xmlFree(text);
     if (!text || size <= 0)
         throw EFileWriteError(QStringLiteral("Cannot write file %1: the catalogue cannot be encoded as GB2312").arg(path));
-
-    // The old file is replaced only once the new one is written in full.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw EFileWriteError(QStringLiteral("Cannot write file %1: %2").arg(path, file.errorString()));
+    return bytes;
 }
 
-void TManager::LoadFromFile(const QString &path)
+void TManager::LoadFromBytes(const QByteArray &content)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw EDOMParseError(file.errorString() + QStringLiteral("\nLine: 0\n"));
-    const QByteArray content = file.readAll();
-    file.close();
     if (content.size() > std::numeric_limits<int>::max())
         throw EDOMParseError(QStringLiteral("File too large\nLine: 0\n"));
     const Document document = Parse(content);
