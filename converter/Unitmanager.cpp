@@ -229,9 +229,13 @@ private:
     void *context_;
 };
 
+// The reason on one line (the encoding layer's names the bad bytes on a second one), then the
+// line number and the line's start.
 [[noreturn]] void ThrowParseError(const QString &reason, int line, const QByteArray &content)
 {
-    throw EDOMParseError(reason + QStringLiteral("\nLine: ") + QString::number(line) + u'\n'
+    QString oneLine = reason;
+    oneLine.replace(u'\n', u' ');
+    throw EDOMParseError(oneLine + QStringLiteral("\nLine: ") + QString::number(line) + u'\n'
                          + SourceLine(content, line));
 }
 

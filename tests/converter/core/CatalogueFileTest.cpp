@@ -443,6 +443,7 @@ TEST_F(CatalogueFileTest, ParseFailuresOfAllKindsAreParseErrors)
         {"no root", "<?xml version=\"1.0\" encoding=\"GB2312\"?>\n", 2},
         {"two roots", "<?xml version=\"1.0\"?>\n<TManager/>\n<TManager/>\n", 3},
         {"bytes that are no GB2312", "<?xml version=\"1.0\" encoding=\"GB2312\"?>\n<TManager Remark=\"\xff\xff\"/>\n", 2},
+        {"bytes that are no UTF-8", "<?xml version=\"1.0\"?>\n<TManag\xfe\xff\xff\xfd" "er/>\n", 2},
         {"unclosed attribute", "<?xml version=\"1.0\"?>\r\n<TManager\r\n Remark=\"x/>\r\n", 0},
     };
     for (const auto &c : cases) {
