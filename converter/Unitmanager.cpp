@@ -333,14 +333,18 @@ private:
     throw EDOMParseError(reason + QStringLiteral("\nLine: 0\n"));
 }
 
-// Reads a regular file only (a FIFO does not block the open), after checking its size on the
-// open file, so that neither an endless device nor a huge file is read into memory.
+// Reads a regular file only, after checking its size on the open file, so that neither an
+// endless device nor a huge file is read into memory. What is no regular file is not even opened
+// unless it changed since that check, and then a FIFO does not block the open.
 QByteArray ReadCatalogueFile(const QString &path)
 {
-    const Descriptor file(::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    const QByteArray name = QFile::encodeName(path);
+    struct stat status {};
+    if (::stat(name.constData(), &status) == 0 && !S_ISREG(status.st_mode))
+        ThrowOpenError(QStringLiteral("Not a regular file"));
+    const Descriptor file(::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
     if (file.get() < 0)
         ThrowOpenError(SystemReason(errno));
-    struct stat status {};
     if (::fstat(file.get(), &status) != 0)
         ThrowOpenError(SystemReason(errno));
     if (!S_ISREG(status.st_mode))
