@@ -14,6 +14,8 @@
 #include <fcntl.h>
 #include <iconv.h>
 #include <libxml/SAX2.h>
+#include <libxml/encoding.h>
+#include <libxml/xmlIO.h>
 #include <libxml/parser.h>
 #include <libxml/tree.h>
 #include <libxml/valid.h>
@@ -324,6 +326,82 @@ Document Parse(const QByteArray &content)
     return document;
 }
 
+// One character from UTF-8 to GB2312 through iconv; the number of bytes written, 0 when it
+// has no GB2312 form.
+std::size_t ToGb2312(const unsigned char *in, int length, char *out, std::size_t room)
+{
+    static const iconv_t cd = iconv_open("GB2312", "UTF-8");
+    if (cd == iconv_t(-1))
+        return 0;
+    char *from = reinterpret_cast<char *>(const_cast<unsigned char *>(in));
+    std::size_t fromLeft = std::size_t(length), toLeft = room;
+    char *to = out;
+    iconv(cd, nullptr, nullptr, nullptr, nullptr);
+    return iconv(cd, &from, &fromLeft, &to, &toLeft) == std::size_t(-1) ? 0 : room - toLeft;
+}
+
+// Whether GB2312 bytes read as the given UTF-8 character where the reader takes them for GBK.
+bool ReadsBackAs(const char *gb2312, std::size_t length, const unsigned char *utf8, int utf8Length)
+{
+    static const iconv_t cd = iconv_open("UTF-8", ReadGb2312As);
+    if (cd == iconv_t(-1))
+        return false;
+    char *from = const_cast<char *>(gb2312);
+    char back[8];
+    char *to = back;
+    std::size_t fromLeft = length, toLeft = sizeof back;
+    iconv(cd, nullptr, nullptr, nullptr, nullptr);
+    return iconv(cd, &from, &fromLeft, &to, &toLeft) != std::size_t(-1) && fromLeft == 0 &&
+           sizeof back - toLeft == std::size_t(utf8Length) && std::memcmp(back, utf8, std::size_t(utf8Length)) == 0;
+}
+
+// libxml2's output function for GB2312 that keeps every text as it is read back: a character
+// that GB2312 lacks, or whose GB2312 bytes read as another character under GBK (U+30FB and
+// U+2015 do), stops the conversion with -2, and the serializer writes it as a reference.
+int EncodeGb2312(unsigned char *out, int *outlen, const unsigned char *in, int *inlen)
+{
+    int read = 0, written = 0;
+    int result = 0;
+    while (read < *inlen) {
+        int length = *inlen - read;
+        const int c = xmlGetUTF8Char(in + read, &length);
+        if (c < 0)
+            break;   // an incomplete character: the rest comes with the next call
+        char bytes[8];
+        std::size_t count = 1;
+        if (c < 0x80) {
+            bytes[0] = char(c);
+        } else {
+            count = ToGb2312(in + read, length, bytes, sizeof bytes);
+            if (count == 0 || !ReadsBackAs(bytes, count, in + read, length)) {
+                result = -2;
+                break;
+            }
+        }
+        if (written + int(count) > *outlen) {
+            result = -1;   // no room left
+            break;
+        }
+        std::memcpy(out + written, bytes, count);
+        written += int(count);
+        read += length;
+    }
+    *inlen = read;
+    *outlen = written;
+    return result < 0 ? result : written;
+}
+
+xmlCharEncodingHandler *Gb2312Writer()
+{
+    static xmlCharEncodingHandler handler = [] {
+        xmlCharEncodingHandler h{};
+        h.name = const_cast<char *>("GB2312");
+        h.output = EncodeGb2312;
+        return h;
+    }();
+    return &handler;
+}
+
 // The system's reason for a failed call, in English whatever the user's locale.
 QString SystemReason(int error)
 {
@@ -518,15 +596,17 @@ QByteArray TManager::SaveToBytes(const QString &path) const
         }
     }
 
-    // Characters that GB2312 cannot hold are written as character references.
-    xmlChar *text = nullptr;
-    int size = 0;
-    xmlDocDumpMemoryEnc(document.get(), &text, &size, "GB2312");
-    const QByteArray bytes(reinterpret_cast<const char *>(text), text ? size : 0);
-    xmlFree(text);
-    if (!text || size <= 0)
+    // Characters that the file's encoding cannot hold as they are read back are written as
+    // character references.
+    struct BufferDeleter {
+        void operator()(xmlBuffer *buffer) const { xmlBufferFree(buffer); }
+    };
+    const std::unique_ptr<xmlBuffer, BufferDeleter> buffer(xmlBufferCreate());
+    xmlOutputBuffer *output = buffer ? xmlOutputBufferCreateBuffer(buffer.get(), Gb2312Writer()) : nullptr;
+    const int size = output ? xmlSaveFormatFileTo(output, document.get(), "GB2312", 0) : -1;   // closes output
+    if (size <= 0)
         throw EFileWriteError(QStringLiteral("Cannot write file %1: the catalogue cannot be encoded as GB2312").arg(path));
-    return bytes;
+    return QByteArray(reinterpret_cast<const char *>(xmlBufferContent(buffer.get())), xmlBufferLength(buffer.get()));
 }
 
 void TManager::LoadFromBytes(const QByteArray &content)

@@ -144,7 +144,7 @@ TEST_F(CatalogueFileTest, FactorsAreWrittenWithFifteenDigits)
 TEST_F(CatalogueFileTest, TextsOutsideGb2312AndXmlSpecialsSurvive)
 {
     const QString odd[] = {
-        QStringLiteral("€ µ m² 😀"),
+        QStringLiteral("€ µ m² 😀 ・―"),   // GB2312 holds the last two, but their bytes read otherwise as GBK
         QStringLiteral("<a> & \"b\" 'c'"),
         QStringLiteral("line\nbreak\r\ttab"),
         QStringLiteral("&amp; &#8364; ]]>"),
@@ -157,7 +157,7 @@ TEST_F(CatalogueFileTest, TextsOutsideGb2312AndXmlSpecialsSurvive)
     manager.SaveToFile(Path());
 
     const QByteArray bytes = ReadBytes(Path());
-    for (const char *reference : {"&#8364;", "&#181;", "&#178;", "&#128512;"})
+    for (const char *reference : {"&#8364;", "&#181;", "&#178;", "&#128512;", "&#12539;", "&#8213;"})
         EXPECT_TRUE(bytes.contains(reference)) << reference;
     const TManager loaded = Load(Path());
     ASSERT_EQ(loaded.UnitTypes.size(), 1u);
