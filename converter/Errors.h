@@ -18,3 +18,9 @@ class EInvalidOp : public Exception { using Exception::Exception; };            
 class EOverflow : public Exception { using Exception::Exception; };              // "Floating point overflow"
 class EClipboardException : public Exception { using Exception::Exception; };    // "Cannot open clipboard"
 class EFileWriteError : public Exception { using Exception::Exception; };        // a failed save
+class EDuplicateName : public Exception { using Exception::Exception; };         // a rename to a taken name
+
+inline EConvertError NotAFloatError(const QString &text)
+{
+    return EConvertError(QStringLiteral("'%1' is not a valid floating point value").arg(text));
+}

@@ -109,3 +109,25 @@ void TListBox::focusInEvent(QFocusEvent *event)
         selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
     }
 }
+
+TCheckListBox::TCheckListBox(QWidget *parent) : TListBox(parent) {}
+
+void TCheckListBox::Add(const QString &line, bool checked)
+{
+    const QSignalBlocker blocker(this);
+    auto *row = new QListWidgetItem(line, this);
+    row->setFlags(row->flags() | Qt::ItemIsUserCheckable);
+    row->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
+}
+
+bool TCheckListBox::Checked(int row) const
+{
+    const QListWidgetItem *it = item(row);
+    return it && it->checkState() == Qt::Checked;
+}
+
+void TCheckListBox::SetChecked(int row, bool checked)
+{
+    if (QListWidgetItem *it = item(row))
+        it->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
+}

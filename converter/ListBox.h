@@ -28,3 +28,14 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
 };
+
+// A list box whose rows carry a check box each; the user toggles a check by mouse or the space key.
+class TCheckListBox : public TListBox {
+    Q_OBJECT
+public:
+    explicit TCheckListBox(QWidget *parent = nullptr);
+
+    void Add(const QString &line, bool checked);   // appends a row, highlight unchanged
+    bool Checked(int row) const;
+    void SetChecked(int row, bool checked);
+};

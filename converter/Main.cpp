@@ -2,15 +2,21 @@
 
 #include "Anchors.h"
 #include "Conversion.h"
+#include "Design.h"
 #include "ListBox.h"
 #include "MessageBoxes.h"
 #include "NumberText.h"
+#include "Option.h"
 #include "StatusBar.h"
 #include "TabControl.h"
 #include "TextLines.h"
+#include "UnitOpt.h"
+#include "UnitTypeOpt.h"
 #include "UpDown.h"
 
+#include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QFile>
 #include <QFont>
 #include <QGuiApplication>
@@ -38,17 +44,14 @@ constexpr QSize TabsSize(385, 365);
 constexpr int StatusBarHeight = 19;
 constexpr int RowHeight = 12;
 
-void InstallFonts()
+// The index of an entry in a list of owned entries; -1 when it is not there.
+template <class T>
+qsizetype IndexOf(const std::vector<std::unique_ptr<T>> &list, const T *entry)
 {
-    // The designed face is not installed here; the Song-style face of the system stands in.
-    QFont::insertSubstitution(QStringLiteral("宋体"), QStringLiteral("AR PL UMing CN"));
-}
-
-QFont DesignFont()
-{
-    QFont font(QStringLiteral("宋体"));
-    font.setPixelSize(12);
-    return font;
+    for (std::size_t i = 0; i < list.size(); ++i)
+        if (list[i].get() == entry)
+            return qsizetype(i);
+    return -1;
 }
 
 } // namespace
@@ -65,8 +68,17 @@ TfmMain::TfmMain(QWidget *owner, const QString &folder) : QMainWindow(owner), FF
     const QString path = FFolder + CatalogueFile;
     if (QFile::exists(path)) {
         FManager->LoadFromFile(path);
-        setWindowFlag(Qt::WindowStaysOnTopHint, FManager->IsAtTop);
-        RefreshTypeTabs(0, 0);
+        SetStayOnTop(FManager->IsAtTop);
+        // A failing first recomputation (the current factor 0) is shown and the window opens
+        // without results, so that the user can still mend the factor.
+        HandleEvent(this, [this] {
+            try {
+                RefreshTypeTabs(0, 0);
+            } catch (...) {
+                ConvResults->Clear();
+                throw;
+            }
+        });
     } else {
         ShowBox(this, QStringLiteral("警告"), QStringLiteral("单位文件丢失,请您检查！"), TBoxIcon::None);
     }
@@ -347,11 +359,154 @@ void TfmMain::AboutClick()
     ShowBox(this, QStringLiteral("关于单位换算器"), lines.join(u'\n'), TBoxIcon::Information);
 }
 
-// The editing commands and the options come with their dialogs.
-void TfmMain::AddUnitClick() {}
-void TfmMain::EditUnitClick() {}
-void TfmMain::DeleteUnitClick() {}
-void TfmMain::AddTypeClick() {}
-void TfmMain::EditTypeClick() {}
-void TfmMain::DeleteTypeClick() {}
-void TfmMain::OptionClick() {}
+void TfmMain::SetStayOnTop(bool onTop)
+{
+    if (windowFlags().testFlag(Qt::WindowStaysOnTopHint) == onTop)
+        return;
+    // A shown window hides when its flags change: show it again where it was, as large as it was.
+    const bool shown = isVisible();
+    const QPoint at = pos();
+    const QSize size = this->size();
+    setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
+    if (shown) {
+        move(at);
+        resize(size);
+        show();
+    }
+}
+
+bool TfmMain::ConfirmDelete()
+{
+    return ShowBox(this, QStringLiteral("警告"), QStringLiteral("确实要删除吗"), TBoxIcon::Question,
+                   TBoxButtons::YesNo, TBoxResult::Yes) == TBoxResult::Yes;
+}
+
+void TfmMain::AddUnitClick()
+{
+    if (!FCurUnitType)
+        return;
+    TDialogInstance<TfmUnitOpt> dialog(fmUnitOpt, this);
+    if (ShowModal(*dialog) == TModalResult::Ok)
+        AddUnitFromDialog();
+}
+
+void TfmMain::AddUnitFromDialog()
+{
+    // The factor is read first: one that is no number adds nothing.
+    const double factor = numtext::StrToFloat(fmUnitOpt->edtDynameter->text());
+    auto unit = std::make_unique<TUnit>();
+    unit->Name = fmUnitOpt->edtName->text();
+    unit->Dynameter = factor;
+    unit->Remark = fmUnitOpt->edtRemark->text();
+    FCurUnitType->AppendUnit(unit);   // a unit of a name already there is refused and goes here
+    RefreshUnitList();
+}
+
+void TfmMain::EditUnitClick()
+{
+    if (!FCurUnitType || !FCurUnit)
+        return;
+    TDialogInstance<TfmUnitOpt> dialog(fmUnitOpt, this);
+    dialog->edtName->setText(FCurUnit->Name);
+    dialog->edtDynameter->setText(numtext::FormatFloat(FCurUnit->Dynameter));
+    dialog->edtRemark->setText(FCurUnit->Remark);
+    if (ShowModal(*dialog) != TModalResult::Ok)
+        return;
+    // Everything is checked before a field is set: a refused edit leaves the unit as it was.
+    // Two units of one name would not survive the next start (the loader drops the second).
+    const QString name = dialog->edtName->text();
+    if (name != FCurUnit->Name && FCurUnitType->FindUnit(name))
+        throw EDuplicateName(QStringLiteral("单位名称“%1”已被使用").arg(name));
+    const double factor = numtext::StrToFloat(dialog->edtDynameter->text());
+    FCurUnit->Name = name;
+    FCurUnit->Dynameter = factor;
+    FCurUnit->Remark = dialog->edtRemark->text();
+    RefreshUnitList();
+}
+
+void TfmMain::DeleteUnitClick()
+{
+    if (!FCurUnitType || !FCurUnit)
+        return;
+    auto &units = FCurUnitType->Units;
+    const qsizetype index = IndexOf(units, FCurUnit);
+    if (index < 0 || !ConfirmDelete())
+        return;
+    const std::unique_ptr<TUnit> removed = std::move(units[std::size_t(index)]);
+    units.erase(units.begin() + index);
+    RefreshUnitList();
+}   // the removed unit goes once the window no longer refers to it
+
+void TfmMain::AddTypeClick()
+{
+    const int n = ConvFamilies->TabCount();
+    TDialogInstance<TfmUnitTypeOpt> dialog(fmUnitTypeOpt, this);
+    if (ShowModal(*dialog) != TModalResult::Ok)
+        return;
+    auto unitType = std::make_unique<TUnitType>();
+    unitType->Name = dialog->edtName->text();
+    unitType->InternationalUnit = dialog->cboUnit->currentText();
+    unitType->Remark = dialog->edtRemark->text();
+    unitType->Visible = dialog->ckbVisible->isChecked();
+    FManager->AppendUnitType(unitType);   // a group of a name already there is refused and goes here
+    RefreshTypeTabs(n, 0);
+}
+
+void TfmMain::EditTypeClick()
+{
+    if (!FCurUnitType)
+        return;
+    const int i = ConvFamilies->TabIndex();
+    TDialogInstance<TfmUnitTypeOpt> dialog(fmUnitTypeOpt, this);
+    dialog->edtName->setText(FCurUnitType->Name);
+    dialog->cboUnit->setEditText(FCurUnitType->InternationalUnit);
+    dialog->edtRemark->setText(FCurUnitType->Remark);
+    dialog->ckbVisible->setChecked(FCurUnitType->Visible);
+    if (ShowModal(*dialog) != TModalResult::Ok)
+        return;
+    // Two groups of one name would not survive the next start (the loader drops the second).
+    const QString name = dialog->edtName->text();
+    if (name != FCurUnitType->Name && FManager->FindUnitType(name))
+        throw EDuplicateName(QStringLiteral("单位组名称“%1”已被使用").arg(name));
+    FCurUnitType->Name = name;
+    FCurUnitType->InternationalUnit = dialog->cboUnit->currentText();
+    FCurUnitType->Remark = dialog->edtRemark->text();
+    FCurUnitType->Visible = dialog->ckbVisible->isChecked();
+    RefreshTypeTabs(i, 0);
+}
+
+void TfmMain::DeleteTypeClick()
+{
+    if (!FCurUnitType)
+        return;
+    auto &unitTypes = FManager->UnitTypes;
+    const qsizetype index = IndexOf(unitTypes, FCurUnitType);
+    if (index < 0 || !ConfirmDelete())
+        return;
+    const std::unique_ptr<TUnitType> removed = std::move(unitTypes[std::size_t(index)]);
+    unitTypes.erase(unitTypes.begin() + index);
+    RefreshTypeTabs(0, 0);
+}   // the removed group goes with its units once the window no longer refers to it
+
+void TfmMain::OptionClick()
+{
+    TDialogInstance<TfmOption> dialog(fmOption, this);
+    FillTypeVisibleList();
+    dialog->ckbAtTop->setChecked(FManager->IsAtTop);
+    if (ShowModal(*dialog) != TModalResult::Ok)
+        return;
+    for (std::size_t i = 0; i < FManager->UnitTypes.size(); ++i)
+        FManager->UnitTypes[i]->Visible = dialog->clbTypeVisible->Checked(int(i));
+    FManager->IsAtTop = dialog->ckbAtTop->isChecked();
+    SetStayOnTop(FManager->IsAtTop);
+    RefreshTypeTabs(0, 0);
+    Save->trigger();   // as File > Save: a failure shows its box, the settings stay in effect
+}
+
+void TfmMain::FillTypeVisibleList()
+{
+    TCheckListBox *list = fmOption->clbTypeVisible;
+    list->Clear();
+    for (const auto &unitType : FManager->UnitTypes)
+        list->Add(unitType->Name, unitType->Visible);
+}

@@ -45,6 +45,8 @@ public:
     void EditTypeClick();
     void DeleteTypeClick();
     void OptionClick();
+    void AddUnitFromDialog();      // the unit of fmUnitOpt, added to the current group
+    void FillTypeVisibleList();    // fmOption's group list from the catalogue
 
     TManager *Manager() const { return FManager.get(); }
     TUnitType *CurUnitType() const { return FCurUnitType; }
@@ -93,6 +95,8 @@ private:
     QAction *Separator(QMenu *menu, const char *name);
     void SelectTabGroup();
     void ShowNoGroup();
+    void SetStayOnTop(bool onTop);
+    bool ConfirmDelete();
 
     std::unique_ptr<TManager> FManager;
     TUnitType *FCurUnitType = nullptr;

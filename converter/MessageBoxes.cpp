@@ -18,6 +18,8 @@ TBoxResult ModalBox(const TBoxRequest &request)
         ? QMessageBox::Yes | QMessageBox::No : QMessageBox::StandardButtons(QMessageBox::Ok);
     QMessageBox box(icon, request.Caption, request.Text, buttons, request.Owner);
     box.setTextFormat(Qt::PlainText);
+    if (request.Buttons == TBoxButtons::YesNo)
+        box.setDefaultButton(request.DefaultButton == TBoxResult::No ? QMessageBox::No : QMessageBox::Yes);
     switch (box.exec()) {
     case QMessageBox::Yes: return TBoxResult::Yes;
     case QMessageBox::No: return TBoxResult::No;
@@ -41,9 +43,9 @@ TBoxHandler SetBoxHandler(TBoxHandler handler)
 }
 
 TBoxResult ShowBox(QWidget *owner, const QString &caption, const QString &text,
-                   TBoxIcon icon, TBoxButtons buttons)
+                   TBoxIcon icon, TBoxButtons buttons, TBoxResult defaultButton)
 {
-    const TBoxRequest request{owner, caption, text, icon, buttons};
+    const TBoxRequest request{owner, caption, text, icon, buttons, defaultButton};
     const TBoxHandler &handler = Handler();
     return handler ? handler(request) : ModalBox(request);
 }

@@ -15,6 +15,7 @@ struct TBoxRequest {
     QString Text;
     TBoxIcon Icon = TBoxIcon::None;
     TBoxButtons Buttons = TBoxButtons::Ok;
+    TBoxResult DefaultButton = TBoxResult::Ok;   // with Yes and No: Yes or No
 };
 
 using TBoxHandler = std::function<TBoxResult(const TBoxRequest &)>;
@@ -23,4 +24,5 @@ using TBoxHandler = std::function<TBoxResult(const TBoxRequest &)>;
 TBoxHandler SetBoxHandler(TBoxHandler handler);
 
 TBoxResult ShowBox(QWidget *owner, const QString &caption, const QString &text,
-                   TBoxIcon icon, TBoxButtons buttons = TBoxButtons::Ok);
+                   TBoxIcon icon, TBoxButtons buttons = TBoxButtons::Ok,
+                   TBoxResult defaultButton = TBoxResult::Ok);

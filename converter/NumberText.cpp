@@ -198,6 +198,14 @@ std::optional<long double> ReadStoredNumber(const QString &text)
     return Read(text, separators, 3);
 }
 
+double StrToFloat(const QString &text)
+{
+    const auto value = ReadNumber(text);
+    if (!value)
+        throw NotAFloatError(text);
+    return ToDouble(*value);
+}
+
 double ToDouble(long double value)
 {
     if (std::isfinite(value) && std::fabs(value) >= kDoubleOverflow)

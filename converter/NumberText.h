@@ -25,6 +25,10 @@ std::optional<long double> ReadNumber(const QString &text);
 // separator besides the one in force, so a file written under another locale still loads.
 std::optional<long double> ReadStoredNumber(const QString &text);
 
+// Reads number text with the separator in force as a double: EConvertError ("'%s' is not a
+// valid floating point value") when it is no number, EOverflow beyond the range of a double.
+double StrToFloat(const QString &text);
+
 // Holds an extended value as a double; throws EOverflow ("Floating point overflow")
 // when it lies beyond the range of a double.
 double ToDouble(long double value);

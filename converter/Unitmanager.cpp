@@ -3,8 +3,11 @@
 #include "NumberText.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <cerrno>
+#include <cfloat>
+#include <cmath>
 #include <iconv.h>
 #include <limits>
 #include <libxml/parser.h>
@@ -126,16 +129,33 @@ double ReadFactor(const QString &text)
 {
     const auto value = numtext::ReadStoredNumber(text);
     if (!value)
-        throw EConvertError(QStringLiteral("'%1' is not a valid floating point value").arg(text));
+        throw NotAFloatError(text);
+    // The number text of the largest doubles rounds up past their range ("1.79769313486232E308"):
+    // what lies above the largest double by less than half a unit of the 15th significant digit
+    // reads as the largest double, so that every factor saved loads again.
+    constexpr long double largestText = static_cast<long double>(DBL_MAX) + 5e293L;
+    if (std::fabs(*value) > DBL_MAX && std::fabs(*value) < largestText)
+        return *value < 0 ? -DBL_MAX : DBL_MAX;
     return numtext::ToDouble(*value);
 }
 
 // White space between elements is no child node of the document.
 bool IsChild(const xmlNode *node) { return !(node->type == XML_TEXT_NODE && xmlIsBlankNode(node)); }
 
+// What the platform the file format comes from writes under the name GB2312 is GBK, its superset.
+const char *const ReadGb2312As = "GBK";
+
+// A file that declares GB2312 is read as GBK; any other declaration is the parser's to follow.
+const char *ReadingEncoding(const QByteArray &content)
+{
+    static const QRegularExpression gb2312(QStringLiteral(R"(^<\?xml\s[^>]*?\bencoding\s*=\s*(["'])GB2312\1)"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    return gb2312.match(QString::fromLatin1(content.left(256))).hasMatch() ? ReadGb2312As : nullptr;
+}
+
 QString DecodeGb2312(const QByteArray &bytes)
 {
-    iconv_t cd = iconv_open("UTF-8", "GB2312");
+    iconv_t cd = iconv_open("UTF-8", ReadGb2312As);
     if (cd == iconv_t(-1))
         return QString::fromLatin1(bytes);
     QByteArray out;
@@ -228,7 +248,7 @@ Document Parse(const QByteArray &content)
     ErrorCapture capture;
     FirstError &first = capture.first;
     Document document(xmlCtxtReadMemory(context.get(), content.constData(), int(content.size()), nullptr,
-                                        nullptr, XML_PARSE_NOBLANKS | XML_PARSE_NONET));
+                                        ReadingEncoding(content), XML_PARSE_NOBLANKS | XML_PARSE_NONET));
     if (!document || !xmlDocGetRootElement(document.get())) {
         if (!first.set) {
             const xmlError *last = xmlCtxtGetLastError(context.get());

@@ -2,13 +2,18 @@
 add_library(mensoray_window STATIC
   ${CMAKE_CURRENT_LIST_DIR}/Anchors.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Application.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Design.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Dialog.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Entry.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ListBox.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Main.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MessageBoxes.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Option.cpp
   ${CMAKE_CURRENT_LIST_DIR}/StatusBar.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TabControl.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TextLines.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/UnitOpt.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/UnitTypeOpt.cpp
   ${CMAKE_CURRENT_LIST_DIR}/UpDown.cpp
 )
 target_include_directories(mensoray_window PUBLIC ${CMAKE_CURRENT_LIST_DIR})

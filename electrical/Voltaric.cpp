@@ -24,10 +24,28 @@ Voltaric::Voltaric(QWidget *parent)
       Label40(label("Label40")), Label41(label("Label41")), Label42(label("Label42")),
       ao1(textBox("ao1")), ao2(textBox("ao2")),
       ao3(textBox("ao3")), ao4(textBox("ao4")), ao5(textBox("ao5")),
-      chu15(button("chu15")), chu16(button("chu16"))
+      chu15(button("chu15")), chu16(button("chu16")),
+      at1(textBox("at1")), at2(textBox("at2")), at3(textBox("at3")), at4(textBox("at4")), at5(textBox("at5")),
+      att1(textBox("att1")), att2(textBox("att2")), att3(textBox("att3")),
+      chu6(button("chu6")), chu7(button("chu7")), chu8(button("chu8")),
+      chu9(button("chu9")), chu10(button("chu10")), chu11(button("chu11")),
+      chu12(button("chu12")), qingkong2(button("qingkong2")),
+      ww1(option("ww1")), ww2(option("ww2")), ww3(option("ww3")), ww4(option("ww4")), ww5(option("ww5")),
+      Label43(label("Label43")), Label44(label("Label44")), Label45(label("Label45")),
+      Label48(label("Label48")), Label49(label("Label49")), Label46(label("Label46")), Label47(label("Label47")),
+      aw1(textBox("aw1")), aw2(textBox("aw2")), aw3(textBox("aw3")), aw4(textBox("aw4")),
+      chu19(button("chu19")), chu20(button("chu20")), beizhu(button("备注")),
+      W2(option("W2")), W3(option("W3")), W4(option("W4")),
+      ar1(textBox("ar1")), ar2(textBox("ar2")), ar3(textBox("ar3")), ar4(textBox("ar4")), ar5(textBox("ar5")),
+      Label2(label("Label2")),
+      chu2(button("chu2")), chu3(button("chu3")), chu4(button("chu4")),
+      chu5(button("chu5")), chu0(button("chu0")), qingkong1(button("qingkong1"))
 {
     connectReactance();
     connectOhmsLaw();
+    connectTimeBase();
+    connectLoadPower();
+    connectParallel();
 }
 
 } // namespace voltaric

@@ -34,6 +34,33 @@ public:
     forms::TextBox &ao3, &ao4, &ao5;            // results
     forms::CommandButton &chu15, &chu16;        // calculate, restore
 
+    // Oscilloscope time-base converter; its TIME/DIV buttons t1 to t19 are looked up by name.
+    forms::TextBox &at1, &at2;                  // upper inputs: divisions, time per division
+    forms::TextBox &at3, &at4, &at5;            // upper results: Hz, kHz, MHz
+    forms::TextBox &att1, &att2;                // lower inputs: kHz, time per division
+    forms::TextBox &att3;                       // lower result: divisions
+    forms::CommandButton &chu6, &chu7, &chu8;   // upper: calculate, tenfold, restore
+    forms::CommandButton &chu9, &chu10, &chu11; // lower: calculate, tenfold, restore
+    forms::CommandButton &chu12, &qingkong2;    // help, clear
+
+    // Load-power calculator.
+    forms::OptionButton &ww1, &ww2, &ww3, &ww4, &ww5;   // mode
+    forms::Label &Label43, &Label44, &Label45;          // captions of the inputs and of the result
+    forms::Label &Label48, &Label49;                    // units of the inputs
+    forms::Label &Label46, &Label47;                    // units of aw3, aw4
+    forms::TextBox &aw1, &aw2;                          // inputs
+    forms::TextBox &aw3, &aw4;                          // results
+    forms::CommandButton &chu19, &chu20;                // calculate, restore
+    forms::CommandButton &beizhu;                       // 备注: the remark
+
+    // Parallel-resistor calculator.
+    forms::OptionButton &W2, &W3, &W4;                  // count of values
+    forms::TextBox &ar1, &ar2, &ar3, &ar4;              // values
+    forms::TextBox &ar5;                                // result
+    forms::Label &Label2;                               // "="
+    forms::CommandButton &chu2, &chu3, &chu4;           // calculate 2, 3, 4 values
+    forms::CommandButton &chu5, &chu0, &qingkong1;      // restore, formula, clear
+
 private:
     void connectReactance();
     void c1Click();
@@ -60,6 +87,38 @@ private:
     void zzzzzClick();
     void chu15Click();
     void chu16Click();
+
+    void connectTimeBase();
+    void timeDivClick(int setting);   // t1 to t19
+    void chu6Click();
+    void chu7Click();
+    void chu8Click();
+    void chu9Click();
+    void chu10Click();
+    void chu11Click();
+    void chu12Click();
+    void qingkong2Click();
+
+    void connectLoadPower();
+    void ww1Click();
+    void ww2Click();
+    void ww3Click();
+    void ww4Click();
+    void ww5Click();
+    void chu19Click();
+    void chu20Click();
+    void beizhuClick();
+
+    void connectParallel();
+    void W2Click();
+    void W3Click();
+    void W4Click();
+    void chu2Click();
+    void chu3Click();
+    void chu4Click();
+    void chu5Click();
+    void chu0Click();
+    void qingkong1Click();
 };
 
 } // namespace voltaric

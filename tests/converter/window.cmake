@@ -7,6 +7,9 @@ add_executable(mensoray_window_tests
   ${CMAKE_CURRENT_LIST_DIR}/window/ConversionTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/window/CommandsTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/window/EntryTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/window/DialogDesignTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/window/EditingTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/window/OptionsTest.cpp
 )
 target_include_directories(mensoray_window_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/window)
 target_link_libraries(mensoray_window_tests PRIVATE mensoray_window Qt6::Test GTest::gtest)

@@ -1,6 +1,8 @@
 #include "Support.h"
 
 #include <QDir>
+#include <cfloat>
+#include <cmath>
 #include <QFileInfo>
 #include <libxml/parser.h>
 #include <cstdlib>
@@ -174,6 +176,102 @@ TEST_F(CatalogueFileTest, FactorsWrittenUnderEitherSeparatorLoadUnderTheOther)
         EXPECT_TRUE(ReadBytes(Path()).contains(QByteArray("Dynameter=\"0") + char(writer.unicode()) + "5\""));
         SeparatorGuard guard(reader);
         EXPECT_EQ(Load(Path()).UnitTypes[0]->Units[0]->Dynameter, 0.5);
+    }
+}
+
+// The number text of the largest doubles lies just past their range; the file reads it back.
+TEST_F(CatalogueFileTest, FactorsJustPastTheLargestDoubleReadAsTheLargestDouble)
+{
+    const double below = std::nextafter(DBL_MAX, 0.0);
+    TManager manager;
+    TUnitType *group = AddGroup(manager, QStringLiteral("g"));
+    AddUnit(*group, QStringLiteral("max"), DBL_MAX);
+    AddUnit(*group, QStringLiteral("-max"), -DBL_MAX);
+    AddUnit(*group, QStringLiteral("below"), below);
+    manager.SaveToFile(Path());
+    EXPECT_TRUE(ReadBytes(Path()).contains("Dynameter=\"1.79769313486232E308\""));
+    const TManager loaded = Load(Path());
+    ASSERT_EQ(loaded.UnitTypes[0]->Units.size(), 3u);
+    EXPECT_EQ(loaded.UnitTypes[0]->Units[0]->Dynameter, DBL_MAX);
+    EXPECT_EQ(loaded.UnitTypes[0]->Units[1]->Dynameter, -DBL_MAX);
+    EXPECT_EQ(loaded.UnitTypes[0]->Units[2]->Dynameter, DBL_MAX);   // its text rounds up as well
+
+    // Up to half a unit of the 15th significant digit above (1.79769313486232070…E308), no further.
+    const struct {
+        const char *text;
+        double value;   // 0: the overflow error
+    } cases[] = {
+        {"1.7976931348623157E308", DBL_MAX},
+        {"1.79769313486232E308", DBL_MAX},
+        {"-1.79769313486232e+308", -DBL_MAX},
+        {"1.7976931348623207E308", DBL_MAX},
+        {"179769313486232060000000000000000000000000000000000000000000000000000000000000000000000000000000000"
+         "000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
+         "000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
+         "000000000000", DBL_MAX},
+        {"1.7976931348623208E308", 0},
+        {"-1.7976931348623208E308", 0},
+        {"1.8E308", 0},
+        {"1E309", 0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.text);
+        const QString path = WriteDocument(
+            QStringLiteral("<TManager><TUnitType Name=\"g\" InternationalUnit=\"\" Visible=\"\" Remark=\"\">"
+                           "<TUnit Name=\"u\" Dynameter=\"%1\" Remark=\"\"/></TUnitType></TManager>")
+                .arg(QLatin1String(c.text)));
+        if (c.value == 0) {
+            ExpectError<EOverflow>([&] { Load(path); }, QStringLiteral("Floating point overflow"));
+        } else {
+            EXPECT_EQ(Load(path).UnitTypes[0]->Units[0]->Dynameter, c.value);
+        }
+    }
+}
+
+// What the catalogue format's own platform writes under the name GB2312 is GBK: such files load.
+TEST_F(CatalogueFileTest, AGb2312DeclarationIsReadAsGbk)
+{
+    const TManager loaded = Load(Data("gbk.xml"));
+    ASSERT_EQ(loaded.UnitTypes.size(), 1u);
+    const TUnitType &group = *loaded.UnitTypes[0];
+    EXPECT_EQ(group.Name, QStringLiteral("數據量"));
+    EXPECT_EQ(group.InternationalUnit, QStringLiteral("位元組"));
+    EXPECT_EQ(group.Remark, QStringLiteral("只有 GBK 才有的字：堃、綫、裏"));
+    ASSERT_EQ(group.Units.size(), 2u);
+    EXPECT_EQ(group.Units[0]->Remark, QStringLiteral("堃"));
+    EXPECT_EQ(group.Units[1]->Dynameter, 0.0009765625);
+
+    // Writing stays GB2312: what it cannot hold becomes character references, and reads back.
+    const QByteArray written = Dump(loaded);
+    EXPECT_TRUE(written.startsWith("<?xml version=\"1.0\" encoding=\"GB2312\"?>"));
+    for (const char *reference : {"&#25976;", "&#25818;", "&#22531;", "&#32171;", "&#35023;"})
+        EXPECT_TRUE(written.contains(reference)) << reference;
+    WriteBytes(Path(), written);
+    EXPECT_EQ(Dump(Load(Path())), written);
+
+    // The declaration's name in any letter case; other declarations keep their own encoding.
+    QByteArray lower = ReadBytes(Data("gbk.xml"));
+    lower.replace("encoding=\"GB2312\"", "encoding='gb2312'");
+    WriteBytes(Path(), lower);
+    EXPECT_EQ(Load(Path()).UnitTypes[0]->Name, QStringLiteral("數據量"));
+    WriteBytes(Path(), QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?><TManager><TUnitType Name=\"數據\" "
+                                      "InternationalUnit=\"\" Visible=\"\" Remark=\"\"/></TManager>").toUtf8());
+    EXPECT_EQ(Load(Path()).UnitTypes[0]->Name, QStringLiteral("數據"));
+}
+
+TEST_F(CatalogueFileTest, AParseErrorQuotesItsLineReadAsGbk)
+{
+    const QString line = QStringLiteral("<TUnitType Name=\"數據\" Remark=\"堃\"></TUnit>");
+    WriteBytes(Path(), "<?xml version=\"1.0\" encoding=\"GB2312\"?>\n"
+                           + Encode(QStringLiteral("<TManager>\n") + line + QStringLiteral("\n</TManager>\n"), "GBK"));
+    try {
+        Load(Path());
+        FAIL() << "loaded";
+    } catch (const EDOMParseError &error) {
+        const QStringList parts = error.Message.split(u'\n');
+        ASSERT_EQ(parts.size(), 3) << error.Message.toStdString();
+        EXPECT_EQ(parts[1], QStringLiteral("Line: 3"));
+        EXPECT_EQ(parts[2], line);
     }
 }
 

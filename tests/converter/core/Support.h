@@ -22,20 +22,22 @@ public:
     ~SeparatorGuard() { numtext::SetDecimalSeparator(u'.'); }
 };
 
-inline QByteArray ToGb2312(const QString &text)
+inline QByteArray Encode(const QString &text, const char *encoding)
 {
     const QByteArray utf8 = text.toUtf8();
-    iconv_t cd = iconv_open("GB2312", "UTF-8");
+    iconv_t cd = iconv_open(encoding, "UTF-8");
     QByteArray out(utf8.size() * 2 + 16, '\0');
     char *in = const_cast<char *>(utf8.constData());
     char *outPtr = out.data();
     std::size_t inLeft = utf8.size(), outLeft = out.size();
     const std::size_t rc = iconv(cd, &in, &inLeft, &outPtr, &outLeft);
     iconv_close(cd);
-    EXPECT_NE(rc, std::size_t(-1)) << "not GB2312: " << text.toStdString();
+    EXPECT_NE(rc, std::size_t(-1)) << "not " << encoding << ": " << text.toStdString();
     out.resize(outPtr - out.data());
     return out;
 }
+
+inline QByteArray ToGb2312(const QString &text) { return Encode(text, "GB2312"); }
 
 inline QByteArray ReadBytes(const QString &path)
 {

@@ -1,7 +1,9 @@
-// The entry routine: the window and its loop, and an error leaving the constructor.
+// The entry routine: the window and its loop, an error leaving the constructor, and one of the
+// first recomputation, which does not.
 #include "Fixtures.h"
 
 #include "Entry.h"
+#include "ListBox.h"
 
 TEST(MensorayEntry, RunsTheLoopOnTheMainWindow)
 {
@@ -37,11 +39,11 @@ TEST(MensorayEntry, AnErrorLeavingTheConstructorEndsTheProgramAfterTheBox)
         {"missing attribute (no full stop after \")\")",
          QByteArrayLiteral("<?xml version=\"1.0\" encoding=\"GB2312\"?><TManager><TUnitType Name=\"a\"/></TManager>"),
          QStringLiteral("Could not convert variant of type (Null) into type (String)")},
-        {"first unit with factor 0",
+        {"factor beyond a double",
          QByteArrayLiteral("<?xml version=\"1.0\" encoding=\"GB2312\"?><TManager><TUnitType Name=\"a\" "
                            "InternationalUnit=\"\" Visible=\"IsVisible\" Remark=\"\">"
-                           "<TUnit Name=\"u\" Dynameter=\"0\" Remark=\"\"/></TUnitType></TManager>"),
-         QStringLiteral("Invalid floating point operation.")},   // 1 × 0 ÷ 0
+                           "<TUnit Name=\"u\" Dynameter=\"1E309\" Remark=\"\"/></TUnitType></TManager>"),
+         QStringLiteral("Floating point overflow.")},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.What);
@@ -61,5 +63,42 @@ TEST(MensorayEntry, AnErrorLeavingTheConstructorEndsTheProgramAfterTheBox)
             EXPECT_EQ(recorder.Boxes[0].Text, c.Text);
         }
         EXPECT_EQ(dir.Bytes(), c.File);
+    }
+}
+
+TEST(MensorayEntry, AFailingFirstRecomputationShowsTheBoxAndTheWindowOpensWithoutResults)
+{
+    const struct {
+        const char *What;
+        double First, Second;   // factors of the first group's first two units
+        QString Text;
+    } cases[] = {
+        {"the current factor 0", 0, 1000, QStringLiteral("Invalid floating point operation.")},   // 1 × 0 ÷ 0
+        {"the second line beyond a double", 1e-300, 1e300, QStringLiteral("Floating point overflow.")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.What);
+        CatalogueFolder dir;
+        auto catalogue = MassAndLength();
+        catalogue->UnitTypes[0]->Units[0]->Dynameter = c.First;
+        catalogue->UnitTypes[0]->Units[1]->Dynameter = c.Second;
+        dir.Write(*catalogue);
+        BoxRecorder recorder;
+        bool ran = false;
+        StartMensoray({dir.Folder(), [&] {
+            ran = true;
+            EXPECT_EQ(recorder.Boxes.size(), 1u);
+            if (!recorder.Boxes.empty()) {
+                EXPECT_EQ(recorder.Boxes[0].Text, c.Text);
+                EXPECT_EQ(recorder.Boxes[0].Icon, TBoxIcon::Stop);
+                EXPECT_EQ(recorder.Boxes[0].Caption, QStringLiteral("Velmora单位换算器 1.0"));
+            }
+            EXPECT_TRUE(fmMain->isVisible());
+            EXPECT_EQ(Tabs(*fmMain), (QStringList{QStringLiteral("质量"), QStringLiteral("长度")}));
+            EXPECT_EQ(Rows(fmMain->ConvTypes).size(), 3);
+            EXPECT_EQ(fmMain->ConvResults->count(), 0);
+            return 0;
+        }});
+        EXPECT_TRUE(ran);
     }
 }

@@ -1,9 +1,16 @@
 #include "Fixtures.h"
 
 #include "ListBox.h"
+#include "NumberText.h"
 #include "TabControl.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QFile>
+#include <QInputMethodEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
 
 BoxRecorder::BoxRecorder()
 {
@@ -14,6 +21,63 @@ BoxRecorder::BoxRecorder()
 }
 
 BoxRecorder::~BoxRecorder() { SetBoxHandler(std::move(FPrevious)); }
+
+DialogDriver::DialogDriver()
+{
+    FPrevious = SetDialogHandler([this](QDialog &dialog) {
+        Shown.append(dialog.objectName());
+        if (Act)
+            Act(dialog);
+    });
+}
+
+DialogDriver::~DialogDriver() { SetDialogHandler(std::move(FPrevious)); }
+
+void DialogDriver::OkUnit(const QString &name, const QString &factor, const QString &remark)
+{
+    Act = [=](QDialog &dialog) {
+        const std::pair<const char *, QString> boxes[] = {{"edtName", name}, {"edtDynameter", factor}, {"edtRemark", remark}};
+        for (const auto &[box, text] : boxes)
+            if (!text.isNull())
+                TypeInto(dialog.findChild<QLineEdit *>(QString::fromLatin1(box)), text);
+        Click(dialog, "btnOk");
+    };
+}
+
+void DialogDriver::OkGroup(const QString &name, const QString &internationalUnit, bool visible, const QString &remark)
+{
+    Act = [=](QDialog &dialog) {
+        TypeInto(dialog.findChild<QLineEdit *>(QStringLiteral("edtName")), name);
+        TypeInto(dialog.findChild<QComboBox *>(QStringLiteral("cboUnit")), internationalUnit);
+        TypeInto(dialog.findChild<QLineEdit *>(QStringLiteral("edtRemark")), remark);
+        auto *visibleBox = dialog.findChild<QCheckBox *>(QStringLiteral("ckbVisible"));
+        if (visibleBox->isChecked() != visible)
+            QTest::mouseClick(visibleBox, Qt::LeftButton, Qt::NoModifier, QPoint(6, visibleBox->height() / 2));
+        Click(dialog, "btnOk");
+    };
+}
+
+void Click(QDialog &dialog, const char *button)
+{
+    auto *target = dialog.findChild<QPushButton *>(QString::fromLatin1(button));
+    ASSERT_NE(target, nullptr) << button;
+    QTest::mouseClick(target, Qt::LeftButton);
+}
+
+void TypeInto(QWidget *box, const QString &text)
+{
+    ASSERT_NE(box, nullptr);
+    QLineEdit *edit = qobject_cast<QLineEdit *>(box);
+    if (auto *combo = qobject_cast<QComboBox *>(box))
+        edit = combo->lineEdit();
+    ASSERT_NE(edit, nullptr);
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Delete);
+    // Chinese text arrives from the input method as one committed string.
+    QInputMethodEvent input;
+    input.setCommitString(text);
+    QCoreApplication::sendEvent(edit, &input);
+}
 
 OpenRecorder::OpenRecorder()
 {
@@ -76,6 +140,19 @@ QStringList Rows(const TListBox *list)
     return rows;
 }
 
+QString Summary(const TManager &catalogue)
+{
+    QStringList groups;
+    for (const auto &group : catalogue.UnitTypes) {
+        QStringList units;
+        for (const auto &unit : group->Units)
+            units << unit->Name + u'=' + numtext::FormatFloat(unit->Dynameter, u'.') + u'(' + unit->Remark + u')';
+        groups << group->Name + (group->Visible ? QString() : QStringLiteral("~")) + u'[' + group->InternationalUnit
+                      + u'/' + group->Remark + QStringLiteral("]:") + units.join(u',');
+    }
+    return (catalogue.IsAtTop ? QStringLiteral("top ") : QString()) + groups.join(u'|');
+}
+
 QStringList Tabs(const TfmMain &window)
 {
     QStringList tabs;
@@ -86,9 +163,34 @@ QStringList Tabs(const TfmMain &window)
 
 #include "StatusBar.h"
 
-#include <QLineEdit>
+#include <QLabel>
 #include <QTabBar>
-#include <QTest>
+
+WindowState StateOf(const TfmMain &w)
+{
+    WindowState state;
+    state.Catalogue = Summary(*w.Manager());
+    state.Tabs = Tabs(w);
+    state.Tab = w.ConvFamilies->TabIndex();
+    state.Units = Rows(w.ConvTypes);
+    state.Row = w.ConvTypes->ItemIndex();
+    state.Results = Rows(w.ConvResults);
+    state.Group = w.CurUnitType() ? w.CurUnitType()->Name : QStringLiteral("-");
+    state.Unit = w.CurUnit() ? w.CurUnit()->Name : QStringLiteral("-");
+    state.MainUnit = w.lbMainUnit->text();
+    state.UnitPanel = w.StatusBar->PanelText(1);
+    state.FactorPanel = w.StatusBar->PanelText(2);
+    return state;
+}
+
+void PrintTo(const WindowState &s, std::ostream *out)
+{
+    *out << "{" << s.Catalogue.toStdString() << " tabs " << s.Tabs.join(u',').toStdString() << " @" << s.Tab
+         << " units " << s.Units.join(u',').toStdString() << " @" << s.Row << " results "
+         << s.Results.join(u',').toStdString() << " current " << s.Group.toStdString() << "/" << s.Unit.toStdString()
+         << " label " << s.MainUnit.toStdString() << " panels " << s.UnitPanel.toStdString() << "|"
+         << s.FactorPanel.toStdString() << "}";
+}
 
 TfmMain &WindowTest::Start(const TManager *catalogue)
 {

@@ -5,12 +5,14 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <utility>
 #include <vector>
 
 #include "Application.h"
+#include "Dialog.h"
 #include "Main.h"
 #include "MessageBoxes.h"
 #include "Unitmanager.h"
@@ -38,6 +40,37 @@ public:
 
 private:
     TDocumentOpener FPrevious;
+};
+
+// Answers the converter's dialogs instead of a modal loop: Act gets each dialog shown and
+// acts on it as the user would; a dialog that Act leaves open counts as closed (Cancel).
+class DialogDriver {
+public:
+    DialogDriver();
+    ~DialogDriver();
+    std::function<void(QDialog &)> Act;
+    QStringList Shown;   // the dialogs' object names, in order
+
+    // The user types into the unit dialog's boxes (null: leave the box) and clicks OK.
+    void OkUnit(const QString &name, const QString &factor = QString(), const QString &remark = QString());
+    // The user fills the group dialog and clicks OK.
+    void OkGroup(const QString &name, const QString &internationalUnit = QString(), bool visible = true,
+                 const QString &remark = QString());
+
+private:
+    TDialogHandler FPrevious;
+};
+
+// A real click on the dialog's button of that name.
+void Click(QDialog &dialog, const char *button);
+// Replaces the text of an edit box (or an editable combo box) by typing it.
+void TypeInto(QWidget *box, const QString &text);
+
+// Makes the window the global main window for as long as it lives.
+class MainWindowGuard {
+public:
+    explicit MainWindowGuard(TfmMain *window) { fmMain = window; }
+    ~MainWindowGuard() { fmMain = nullptr; }
 };
 
 struct UnitRow {
@@ -68,6 +101,8 @@ private:
 };
 
 QStringList Rows(const TListBox *list);
+// The whole catalogue as one text: groups by "|", a hidden one marked "~", units by ",".
+QString Summary(const TManager &catalogue);
 QStringList Tabs(const TfmMain &window);
 
 // The mass group most tests convert in: 千克 1, 克 1000, 斤 2; then a hidden group and 长度.
@@ -77,6 +112,21 @@ std::unique_ptr<TManager> MassAndLength();
 #include <ostream>
 
 inline void PrintTo(const QString &text, std::ostream *out) { *out << '"' << text.toStdString() << '"'; }
+
+// What the window shows, and what it has current, at one moment.
+struct WindowState {
+    QString Catalogue;   // Summary
+    QStringList Tabs;
+    int Tab = -1;
+    QStringList Units;
+    int Row = -1;
+    QStringList Results;
+    QString Group, Unit;   // the current ones' names; "-" for none
+    QString MainUnit, UnitPanel, FactorPanel;
+    bool operator==(const WindowState &) const = default;
+};
+WindowState StateOf(const TfmMain &window);
+void PrintTo(const WindowState &state, std::ostream *out);
 
 // A main window started on a catalogue written to its own folder (or on no file).
 class WindowTest : public ::testing::Test {
@@ -93,5 +143,6 @@ protected:
     CatalogueFolder Dir;
     BoxRecorder Recorder;
     OpenRecorder Opened;
+    DialogDriver Dialogs;
     std::unique_ptr<TfmMain> Window;
 };
