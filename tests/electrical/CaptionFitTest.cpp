@@ -156,6 +156,12 @@ TEST_F(VoltaricCaptions, FitWhereTheyAreDrawnInEveryState)
         {"mega-ohms", [&] { w.zzzzz.click(); }},
         {"find resistance", [&] { w.rr.click(); }},
         {"Ohm's law, invalid input", [&] { w.chu15.click(); }},
+        {"power from voltage and impedance", [&] { w.ww2.click(); }},
+        {"current from power and voltage", [&] { w.ww3.click(); }},
+        {"voltage from power and current", [&] { w.ww4.click(); }},
+        {"impedance from voltage and power", [&] { w.ww5.click(); }},
+        {"3 parallel values", [&] { w.W3.click(); }},
+        {"4 parallel values", [&] { w.W4.click(); }},
     };
     for (const auto &[where, step] : steps) {
         step();
