@@ -339,8 +339,9 @@ TEST_F(CatalogueFileTest, SaveIntoAReadOnlyFolderKeepsTheOldFileByteForByte)
                           QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::ExeOther;
     ASSERT_TRUE(QFile::setPermissions(dir.path(), readOnly));
     if (geteuid() == 0) {
-        // Root writes into read-only folders: save as an unprivileged user instead.
-        GTEST_FLAG_SET(death_test_style, "threadsafe");
+        // Root writes into read-only folders: save as an unprivileged user instead, in a forked
+        // child that shares this folder, so that the checks below see what its save left.
+        GTEST_FLAG_SET(death_test_style, "fast");
         EXPECT_EXIT(
             {
                 if (setgid(65534) != 0 || setuid(65534) != 0)
