@@ -17,7 +17,6 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
-#include <QFile>
 #include <QFont>
 #include <QGuiApplication>
 #include <QLabel>
@@ -56,7 +55,7 @@ TfmMain::TfmMain(QWidget *owner, const QString &folder) : QMainWindow(owner), FF
     FCurUnit = nullptr;
 
     const QString path = FFolder + CatalogueFile;
-    if (QFile::exists(path)) {
+    if (CatalogueFileExists(path)) {
         FManager->LoadFromFile(path);
         SetStayOnTop(FManager->IsAtTop);
         // A failing first recomputation (the current factor 0) is shown and the window opens

@@ -3,16 +3,29 @@
 #include "NumberText.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
 #include <QRegularExpression>
-#include <QSaveFile>
+#include <algorithm>
 #include <cerrno>
 #include <cfloat>
 #include <cmath>
+#include <cstring>
+#include <fcntl.h>
 #include <iconv.h>
-#include <limits>
+#include <libxml/SAX2.h>
+#include <libxml/encoding.h>
+#include <libxml/xmlIO.h>
 #include <libxml/parser.h>
 #include <libxml/tree.h>
+#include <libxml/valid.h>
 #include <libxml/xmlerror.h>
+#include <limits>
+#include <locale.h>
+#include <string.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <utility>
 
 // ---- the catalogue model ----------------------------------------------------
 
@@ -168,17 +181,26 @@ QString DecodeGb2312(const QByteArray &bytes)
     return QString::fromUtf8(out);
 }
 
+// The first 40 characters of the line. Only the bytes that they can take are copied and
+// decoded (a GBK character takes at most two), however long the line or the file.
 QString SourceLine(const QByteArray &content, int lineNumber)
 {
+    constexpr qsizetype kQuoted = 40;
     if (lineNumber < 1)
         return QString();
-    const QList<QByteArray> lines = content.split('\n');
-    if (lineNumber > lines.size())
-        return QString();
-    QByteArray line = lines[lineNumber - 1];
-    if (line.endsWith('\r'))
-        line.chop(1);
-    return DecodeGb2312(line).left(40);
+    const char *begin = content.constData();
+    const char *const end = begin + content.size();
+    for (int line = 1; line < lineNumber; ++line) {
+        const void *feed = std::memchr(begin, '\n', std::size_t(end - begin));
+        if (!feed)
+            return QString();
+        begin = static_cast<const char *>(feed) + 1;
+    }
+    const void *feed = std::memchr(begin, '\n', std::size_t(end - begin));
+    qsizetype length = (feed ? static_cast<const char *>(feed) : end) - begin;
+    if (length > 0 && begin[length - 1] == '\r')
+        --length;
+    return DecodeGb2312(QByteArray(begin, std::min(length, 2 * kQuoted))).left(kQuoted);
 }
 
 struct FirstError {
@@ -219,26 +241,70 @@ private:
     void *context_;
 };
 
+// The reason on one line (the encoding layer's names the bad bytes on a second one), then the
+// line number and the line's start.
 [[noreturn]] void ThrowParseError(const QString &reason, int line, const QByteArray &content)
 {
-    throw EDOMParseError(reason + QStringLiteral("\nLine: ") + QString::number(line) + u'\n'
+    QString oneLine = reason;
+    oneLine.replace(u'\n', u' ');
+    throw EDOMParseError(oneLine + QStringLiteral("\nLine: ") + QString::number(line) + u'\n'
                          + SourceLine(content, line));
 }
 
-// Parses with no network access, no DTD loading and no entity substitution by the parser
-// (libxml2 bounds the expansion of internal entities when attribute texts are read).
+// Declarations in an internal subset are refused at the first one, before any of them takes
+// effect: an internal entity is expanded in every attribute that refers to it, whatever the
+// parse options say, so a small file could fill the memory. The program's own files carry none.
+struct Refusal {
+    bool set = false;
+    int line = 0;
+};
+
+void RefuseDeclaration(void *ctx)
+{
+    auto *context = static_cast<xmlParserCtxt *>(ctx);
+    auto *refusal = static_cast<Refusal *>(context->_private);
+    if (!refusal->set) {
+        refusal->set = true;
+        refusal->line = xmlSAX2GetLineNumber(ctx);
+    }
+    xmlStopParser(context);
+}
+
+void RefuseDeclarations(xmlSAXHandler &sax)
+{
+    sax.entityDecl = [](void *ctx, const xmlChar *, int, const xmlChar *, const xmlChar *, xmlChar *) {
+        RefuseDeclaration(ctx);
+    };
+    sax.elementDecl = [](void *ctx, const xmlChar *, int, xmlElementContent *) { RefuseDeclaration(ctx); };
+    sax.attributeDecl = [](void *ctx, const xmlChar *, const xmlChar *, int, int, const xmlChar *,
+                           xmlEnumeration *values) {
+        xmlFreeEnumeration(values);   // the handler owns the list of values
+        RefuseDeclaration(ctx);
+    };
+    sax.notationDecl = [](void *ctx, const xmlChar *, const xmlChar *, const xmlChar *) { RefuseDeclaration(ctx); };
+    sax.unparsedEntityDecl = [](void *ctx, const xmlChar *, const xmlChar *, const xmlChar *, const xmlChar *) {
+        RefuseDeclaration(ctx);
+    };
+}
+
+// Parses with no network access, no DTD loading and no entity substitution by the parser.
 Document Parse(const QByteArray &content)
 {
     struct ContextDeleter {
         void operator()(xmlParserCtxt *context) const { xmlFreeParserCtxt(context); }
     };
     std::unique_ptr<xmlParserCtxt, ContextDeleter> context(xmlNewParserCtxt());
-    if (!context)
+    if (!context || !context->sax)
         throw EDOMParseError(QStringLiteral("Out of memory\nLine: 0\n"));
+    Refusal refusal;
+    context->_private = &refusal;
+    RefuseDeclarations(*context->sax);
     ErrorCapture capture;
     FirstError &first = capture.first;
     Document document(xmlCtxtReadMemory(context.get(), content.constData(), int(content.size()), nullptr,
                                         ReadingEncoding(content), XML_PARSE_NOBLANKS | XML_PARSE_NONET));
+    if (refusal.set)
+        ThrowParseError(QStringLiteral("DTD declarations are not allowed"), refusal.line, content);
     if (!document || !xmlDocGetRootElement(document.get())) {
         if (!first.set) {
             const xmlError *last = xmlCtxtGetLastError(context.get());
@@ -250,6 +316,222 @@ Document Parse(const QByteArray &content)
     return document;
 }
 
+// One character from UTF-8 to GB2312 through iconv; the number of bytes written, 0 when it
+// has no GB2312 form.
+std::size_t ToGb2312(const unsigned char *in, int length, char *out, std::size_t room)
+{
+    static const iconv_t cd = iconv_open("GB2312", "UTF-8");
+    if (cd == iconv_t(-1))
+        return 0;
+    char *from = reinterpret_cast<char *>(const_cast<unsigned char *>(in));
+    std::size_t fromLeft = std::size_t(length), toLeft = room;
+    char *to = out;
+    iconv(cd, nullptr, nullptr, nullptr, nullptr);
+    return iconv(cd, &from, &fromLeft, &to, &toLeft) == std::size_t(-1) ? 0 : room - toLeft;
+}
+
+// Whether GB2312 bytes read as the given UTF-8 character where the reader takes them for GBK.
+bool ReadsBackAs(const char *gb2312, std::size_t length, const unsigned char *utf8, int utf8Length)
+{
+    static const iconv_t cd = iconv_open("UTF-8", ReadGb2312As);
+    if (cd == iconv_t(-1))
+        return false;
+    char *from = const_cast<char *>(gb2312);
+    char back[8];
+    char *to = back;
+    std::size_t fromLeft = length, toLeft = sizeof back;
+    iconv(cd, nullptr, nullptr, nullptr, nullptr);
+    return iconv(cd, &from, &fromLeft, &to, &toLeft) != std::size_t(-1) && fromLeft == 0 &&
+           sizeof back - toLeft == std::size_t(utf8Length) && std::memcmp(back, utf8, std::size_t(utf8Length)) == 0;
+}
+
+// libxml2's output function for GB2312 that keeps every text as it is read back: a character
+// that GB2312 lacks, or whose GB2312 bytes read as another character under GBK (U+30FB and
+// U+2015 do), stops the conversion with -2, and the serializer writes it as a reference.
+int EncodeGb2312(unsigned char *out, int *outlen, const unsigned char *in, int *inlen)
+{
+    int read = 0, written = 0;
+    int result = 0;
+    while (read < *inlen) {
+        int length = *inlen - read;
+        const int c = xmlGetUTF8Char(in + read, &length);
+        if (c < 0)
+            break;   // an incomplete character: the rest comes with the next call
+        char bytes[8];
+        std::size_t count = 1;
+        if (c < 0x80) {
+            bytes[0] = char(c);
+        } else {
+            count = ToGb2312(in + read, length, bytes, sizeof bytes);
+            if (count == 0 || !ReadsBackAs(bytes, count, in + read, length)) {
+                result = -2;
+                break;
+            }
+        }
+        if (written + int(count) > *outlen) {
+            result = -1;   // no room left
+            break;
+        }
+        std::memcpy(out + written, bytes, count);
+        written += int(count);
+        read += length;
+    }
+    *inlen = read;
+    *outlen = written;
+    return result < 0 ? result : written;
+}
+
+xmlCharEncodingHandler *Gb2312Writer()
+{
+    static xmlCharEncodingHandler handler = [] {
+        xmlCharEncodingHandler h{};
+        h.name = const_cast<char *>("GB2312");
+        h.output = EncodeGb2312;
+        return h;
+    }();
+    return &handler;
+}
+
+// The system's reason for a failed call, in English whatever the user's locale.
+QString SystemReason(int error)
+{
+    static const locale_t c = newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
+    return QString::fromLatin1(strerror_l(error, c));
+}
+
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : fd_(fd) {}
+    ~Descriptor()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    Descriptor(const Descriptor &) = delete;
+    Descriptor &operator=(const Descriptor &) = delete;
+    int get() const { return fd_; }
+    int release() { return std::exchange(fd_, -1); }
+
+private:
+    int fd_;
+};
+
+[[noreturn]] void ThrowOpenError(const QString &reason)
+{
+    throw EDOMParseError(reason + QStringLiteral("\nLine: 0\n"));
+}
+
+// Reads a regular file only, after checking its size on the open file, so that neither an
+// endless device nor a huge file is read into memory. What is no regular file is not even opened
+// unless it changed since that check, and then a FIFO does not block the open.
+QByteArray ReadCatalogueFile(const QString &path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    struct stat status {};
+    if (::stat(name.constData(), &status) == 0 && !S_ISREG(status.st_mode))
+        ThrowOpenError(QStringLiteral("Not a regular file"));
+    const Descriptor file(::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    if (file.get() < 0)
+        ThrowOpenError(SystemReason(errno));
+    if (::fstat(file.get(), &status) != 0)
+        ThrowOpenError(SystemReason(errno));
+    if (!S_ISREG(status.st_mode))
+        ThrowOpenError(QStringLiteral("Not a regular file"));
+    if (status.st_size > std::numeric_limits<int>::max())
+        ThrowOpenError(QStringLiteral("File too large"));
+    QByteArray content(qsizetype(status.st_size), Qt::Uninitialized);
+    qsizetype done = 0;
+    while (done < content.size()) {
+        const ssize_t n = ::read(file.get(), content.data() + done, std::size_t(content.size() - done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            ThrowOpenError(SystemReason(errno));
+        if (n == 0)
+            break;   // the file shrank meanwhile
+        done += n;
+    }
+    content.truncate(done);
+    return content;
+}
+
+// Writes the bytes to a new file beside the target and renames it over the target once it is
+// complete, so that a failure leaves the old file as it was. A symbolic link stays and its
+// target is replaced; a target that is no regular file is refused. Every failure names the
+// system's reason.
+void WriteReplacing(const QString &path, const QByteArray &bytes)
+{
+    const auto failure = [&path](const QString &reason) {
+        return EFileWriteError(QStringLiteral("Cannot write file %1: %2").arg(path, reason));
+    };
+    QFileInfo info(path);
+    QString target = path;
+    for (int depth = 0; depth < 40 && info.isSymLink(); ++depth) {
+        target = info.symLinkTarget();
+        info.setFile(target);
+    }
+    const QByteArray name = QFile::encodeName(target);
+    struct stat old {};
+    const bool exists = ::stat(name.constData(), &old) == 0;
+    if (!exists && errno != ENOENT)
+        throw failure(SystemReason(errno));
+    if (exists && S_ISDIR(old.st_mode))
+        throw failure(SystemReason(EISDIR));
+    if (exists && !S_ISREG(old.st_mode))
+        throw failure(QStringLiteral("Not a regular file"));
+    if (exists && ::faccessat(AT_FDCWD, name.constData(), W_OK, AT_EACCESS) != 0)
+        throw failure(SystemReason(errno));
+
+    QByteArray temporary;
+    int fd = -1;
+    for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
+        temporary = name + '.' + QByteArray::number(QRandomGenerator::global()->generate(), 36);
+        fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST)
+            break;
+    }
+    if (fd < 0)
+        throw failure(SystemReason(errno));
+    struct Temporary {
+        Descriptor file;
+        const QByteArray &name;
+        bool renamed = false;
+        ~Temporary()
+        {
+            if (!renamed)
+                ::unlink(name.constData());
+        }
+    } written{Descriptor(fd), temporary};
+
+    if (exists) {
+        // The old file's owner, group and mode, as far as the system lets this user set them.
+        if (::fchown(fd, old.st_uid, old.st_gid) != 0 && ::fchown(fd, uid_t(-1), old.st_gid) != 0) {
+            // the new file keeps this user's owner and group
+        }
+        if (::fchmod(fd, old.st_mode & 07777) != 0) {
+            // and the mode it was made with
+        }
+    }
+    const char *data = bytes.constData();
+    qsizetype left = bytes.size();
+    while (left > 0) {
+        const ssize_t n = ::write(fd, data, std::size_t(left));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            throw failure(SystemReason(n < 0 ? errno : EIO));
+        data += n;
+        left -= n;
+    }
+    if (::fsync(fd) != 0)
+        throw failure(SystemReason(errno));
+    if (::close(written.file.release()) != 0)
+        throw failure(SystemReason(errno));
+    if (::rename(temporary.constData(), name.constData()) != 0)
+        throw failure(SystemReason(errno));
+    written.renamed = true;
+}
+
 } // namespace
 
 bool HasAttribute(const _xmlNode *element, const QString &name)
@@ -257,7 +539,23 @@ bool HasAttribute(const _xmlNode *element, const QString &name)
     return FindAttribute(element, name.toUtf8().constData()) != nullptr;
 }
 
+bool CatalogueFileExists(const QString &path)
+{
+    struct stat status {};
+    return ::stat(QFile::encodeName(path).constData(), &status) == 0 && S_ISREG(status.st_mode);
+}
+
 void TManager::SaveToFile(const QString &path) const
+{
+    WriteReplacing(path, SaveToBytes(path));
+}
+
+void TManager::LoadFromFile(const QString &path)
+{
+    LoadFromBytes(ReadCatalogueFile(path));
+}
+
+QByteArray TManager::SaveToBytes(const QString &path) const
 {
     Document document(xmlNewDoc(Xml("1.0")));
     xmlNode *root = xmlNewDocNode(document.get(), nullptr, Xml("TManager"), nullptr);
@@ -288,28 +586,21 @@ void TManager::SaveToFile(const QString &path) const
         }
     }
 
-    // Characters that GB2312 cannot hold are written as character references.
-    xmlChar *text = nullptr;
-    int size = 0;
-    xmlDocDumpMemoryEnc(document.get(), &text, &size, "GB2312");
-    const QByteArray bytes(reinterpret_cast<const char *>(text), text ? size : 0);
-    xmlFree(text);
-    if (!text || size <= 0)
+    // Characters that the file's encoding cannot hold as they are read back are written as
+    // character references.
+    struct BufferDeleter {
+        void operator()(xmlBuffer *buffer) const { xmlBufferFree(buffer); }
+    };
+    const std::unique_ptr<xmlBuffer, BufferDeleter> buffer(xmlBufferCreate());
+    xmlOutputBuffer *output = buffer ? xmlOutputBufferCreateBuffer(buffer.get(), Gb2312Writer()) : nullptr;
+    const int size = output ? xmlSaveFormatFileTo(output, document.get(), "GB2312", 0) : -1;   // closes output
+    if (size <= 0)
         throw EFileWriteError(QStringLiteral("Cannot write file %1: the catalogue cannot be encoded as GB2312").arg(path));
-
-    // The old file is replaced only once the new one is written in full.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw EFileWriteError(QStringLiteral("Cannot write file %1: %2").arg(path, file.errorString()));
+    return QByteArray(reinterpret_cast<const char *>(xmlBufferContent(buffer.get())), xmlBufferLength(buffer.get()));
 }
 
-void TManager::LoadFromFile(const QString &path)
+void TManager::LoadFromBytes(const QByteArray &content)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw EDOMParseError(file.errorString() + QStringLiteral("\nLine: 0\n"));
-    const QByteArray content = file.readAll();
-    file.close();
     if (content.size() > std::numeric_limits<int>::max())
         throw EDOMParseError(QStringLiteral("File too large\nLine: 0\n"));
     const Document document = Parse(content);

@@ -1,5 +1,6 @@
 #pragma once
 // The converter's catalogue: groups of units with factors, and its file "Unit.XML".
+#include <QByteArray>
 #include <QHash>
 #include <QString>
 #include <QStringList>
@@ -211,7 +212,13 @@ public:
 
     void SaveToFile(const QString &path) const;
     void LoadFromFile(const QString &path);
+    // The same, between the catalogue and the file's bytes; path only names the file in errors.
+    QByteArray SaveToBytes(const QString &path) const;
+    void LoadFromBytes(const QByteArray &content);
 };
+
+// Whether a catalogue file stands at path: a regular file, after following symbolic links.
+bool CatalogueFileExists(const QString &path);
 
 struct _xmlNode;
 bool HasAttribute(const _xmlNode *element, const QString &name);

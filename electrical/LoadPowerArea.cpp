@@ -1,5 +1,6 @@
 // The load-power calculator: mode buttons, calculate, restore and the remark.
 #include "electrical/LoadPower.h"
+#include "electrical/AreaLook.h"
 #include "electrical/Voltaric.h"
 
 #include <array>
@@ -11,11 +12,6 @@ constexpr forms::Color kVoltage = forms::rgb(0xFFFF00);
 constexpr forms::Color kCurrent = forms::rgb(0xFF0000);
 constexpr forms::Color kPower = forms::rgb(0xFFC0FF);
 constexpr forms::Color kOhms = forms::rgb(0xFF8000);
-
-struct Caption {
-    const char *text;
-    forms::Color color;
-};
 
 // What a mode button writes into the labels, in this order: input 1 and its unit, input 2
 // and its unit, the result and the units of aw3 and aw4.
@@ -44,12 +40,6 @@ const char *const kRemark = "此公式不适合于三相交流电负载功率的
 
 // aw1, aw2, aw3, aw4: the order in which the handlers clear, hide and show them.
 std::array<forms::TextBox *, 4> boxes(Voltaric &w) { return {&w.aw1, &w.aw2, &w.aw3, &w.aw4}; }
-
-void relabel(forms::Label &label, const Caption &caption)
-{
-    label.setCaption(QString::fromUtf8(caption.text));
-    label.setForeColor(caption.color);
-}
 
 // Works in either state: the boxes keep their visibility.
 void powerMode(Voltaric &w, const ModeLook &look)

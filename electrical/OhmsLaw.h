@@ -15,9 +15,9 @@ struct OhmsLawResult {
     float r3;
 };
 
-// Empty when an input is 0 (the area's invalid input) or when a value cannot be shown:
-// an input or result that is not finite, or an r3 beyond the 32-bit range.
-// Resistance mode ignores the unit.
+// Empty when an input is 0 (the area's invalid input) or when an input, a step or a
+// result cannot be shown truly (the shared rule of the areas). Resistance mode ignores
+// the unit.
 std::optional<OhmsLawResult> ohmsLaw(OhmsMode mode, OhmsUnit unit, double x1, double x2);
 
 // The texts of ao5, ao4 and ao3.

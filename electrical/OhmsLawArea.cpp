@@ -1,5 +1,6 @@
 // The Ohm's-law calculator: mode and unit buttons, calculate and restore.
 #include "electrical/OhmsLaw.h"
+#include "electrical/AreaLook.h"
 #include "electrical/Voltaric.h"
 
 #include <array>
@@ -10,11 +11,6 @@ namespace {
 constexpr forms::Color kVoltage = forms::rgb(0xFFFF80);
 constexpr forms::Color kCurrent = forms::rgb(0xFF0000);
 constexpr forms::Color kOhms = forms::rgb(0xFF8000);
-
-struct Caption {
-    const char *text;
-    forms::Color color;
-};
 
 // What a mode button writes: whether the unit buttons show, then each label's caption
 // and colour (Label40 to Label42 are the units of ao3, ao4, ao5).
@@ -35,12 +31,6 @@ const ModeLook kFindResistance{
 
 // ao1, ao2, ao3, ao4, ao5: the order in which the handlers clear, hide and show them.
 std::array<forms::TextBox *, 5> boxes(Voltaric &w) { return {&w.ao1, &w.ao2, &w.ao3, &w.ao4, &w.ao5}; }
-
-void relabel(forms::Label &label, const Caption &caption)
-{
-    label.setCaption(QString::fromUtf8(caption.text));
-    label.setForeColor(caption.color);
-}
 
 void ohmsMode(Voltaric &w, const ModeLook &look)
 {

@@ -6,6 +6,16 @@ namespace voltaric {
 
 Voltaric::Voltaric(QWidget *parent)
     : forms::Form(voltaricWindow(), voltaricControls(), parent),
+      Frame3(frame("Frame3")), Frame5(frame("Frame5")),
+      c1(option("c1")), c2(option("c2")), c3(option("c3")), l1(option("l1")), l2(option("l2")), l3(option("l3")),
+      k1(option("k1")), k2(option("k2")), k3(option("k3")), ni1(checkBox("ni1")),
+      Label22(label("Label22")), Label23(label("Label23")), Label24(label("Label24")),
+      Label25(label("Label25")), Label29(label("Label29")), Label28(label("Label28")),
+      Label33(label("Label33")), Label26(label("Label26")), Label34(label("Label34")), Label27(label("Label27")),
+      Label35(label("Label35")), Label36(label("Label36")), Label37(label("Label37")),
+      ac1(textBox("ac1")), ac2(textBox("ac2")), ac3(textBox("ac3")), ac4(textBox("ac4")), ac5(textBox("ac5")),
+      ac6(textBox("ac6")), ac7(textBox("ac7")),
+      chu13(button("chu13")), chu14(button("chu14")), chu17(button("chu17")), chu18(button("chu18")),
       Frame4(frame("Frame4")), Frame7(frame("Frame7")),
       aa(option("aa")), vv(option("vv")), rr(option("rr")),
       zzz(option("zzz")), zzzz(option("zzzz")), zzzzz(option("zzzzz")),
@@ -31,6 +41,7 @@ Voltaric::Voltaric(QWidget *parent)
       chu2(button("chu2")), chu3(button("chu3")), chu4(button("chu4")),
       chu5(button("chu5")), chu0(button("chu0")), qingkong1(button("qingkong1"))
 {
+    connectReactance();
     connectOhmsLaw();
     connectTimeBase();
     connectLoadPower();

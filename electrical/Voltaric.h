@@ -10,6 +10,19 @@ class Voltaric : public forms::Form {
 public:
     explicit Voltaric(QWidget *parent = nullptr);
 
+    // Reactance and inductance calculator.
+    forms::Frame &Frame3, &Frame5;
+    forms::OptionButton &c1, &c2, &c3, &l1, &l2, &l3;   // unit: uF, nF, pF, H, mH, uH
+    forms::OptionButton &k1, &k2, &k3;                  // frequency: Hz, kHz, MHz
+    forms::CheckBox &ni1;                               // mode: cleared reactance, checked inductance
+    forms::Label &Label22, &Label23, &Label24;          // captions above ac1, ac2 and the results
+    forms::Label &Label25, &Label29, &Label28;          // units of ac1, ac2, ac3
+    forms::Label &Label33, &Label26, &Label34, &Label27;   // "k" "Ω" after ac4, "M" "Ω" after ac5
+    forms::Label &Label35, &Label36, &Label37;          // H, mH, uH after ac1, ac6, ac7 in inductance mode
+    forms::TextBox &ac1, &ac2, &ac3, &ac4, &ac5, &ac6, &ac7;
+    forms::CommandButton &chu13, &chu14;                // reactance mode: calculate, restore
+    forms::CommandButton &chu17, &chu18;                // inductance mode: calculate, restore
+
     // Ohm's-law calculator.
     forms::Frame &Frame4, &Frame7;
     forms::OptionButton &aa, &vv, &rr;          // mode: find current, voltage, resistance
@@ -49,6 +62,22 @@ public:
     forms::CommandButton &chu5, &chu0, &qingkong1;      // restore, formula, clear
 
 private:
+    void connectReactance();
+    void c1Click();
+    void c2Click();
+    void c3Click();
+    void l1Click();
+    void l2Click();
+    void l3Click();
+    void k1Click();
+    void k2Click();
+    void k3Click();
+    void chu13Click();
+    void chu14Click();
+    void ni1Click();
+    void chu17Click();
+    void chu18Click();
+
     void connectOhmsLaw();
     void aaClick();
     void vvClick();

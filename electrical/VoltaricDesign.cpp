@@ -229,8 +229,10 @@ const std::array kControls = {
                   .caption = "输入已知的电容容量", .foreColor = kVoltage, .backColor = kBack, .font = song(9)},
     ControlDesign{.kind = Kind::Label, .name = "Label23", .left = 8640, .top = 1800, .width = 1695, .height = 255,
                   .caption = "输入已知的电路频率", .foreColor = kFrequency, .backColor = kBack, .font = song(9)},
+    // Two lines high: inductance mode's caption takes both.
     ControlDesign{.kind = Kind::Label, .name = "Label24", .left = 8640, .top = 2400, .width = 1695, .height = 375,
-                  .caption = "得出电容此时容抗", .foreColor = kPeach, .backColor = kBack, .font = song(9)},
+                  .caption = "得出电容此时容抗", .foreColor = kPeach, .backColor = kBack, .font = song(9),
+                  .wordWrap = true},
     ControlDesign{.kind = Kind::TextBox, .name = "ac1", .left = 6960, .top = 2000, .width = 1335, .height = 315,
                   .caption = "", .font = song(11.25, true), .tabIndex = 48},
     ControlDesign{.kind = Kind::Label, .name = "Label25", .left = 8325, .top = 2040, .width = 255, .height = 255,

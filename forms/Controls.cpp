@@ -7,7 +7,10 @@
 #include <QPalette>
 #include <QStyle>
 #include <QStyleOption>
+#include <QStylePainter>
+#include <QTextLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace forms {
@@ -164,6 +167,157 @@ void ChoiceWidget::paintEvent(QPaintEvent *)
 OptionWidget::OptionWidget(OptionButton &owner, QWidget *parent) : ChoiceWidget(true, parent)
 {
     QObject::connect(this, &QAbstractButton::clicked, this, [&owner] { owner.userClick(); });
+}
+
+// ---- Labels and their overflow
+
+LabelWidget::LabelWidget(VisualControl &owner, QWidget *parent)
+    : MouseWidget(owner, parent), overflow_(new CaptionOverflow(this, parent))
+{
+    overflow_->hide();
+}
+
+CaptionOverflow *LabelWidget::overflow() const { return overflow_; }
+
+// As QLabel lays out plain text: a label with a border indents the caption by half an x.
+QRect LabelWidget::textRect() const
+{
+    QRect r = contentsRect();
+    if (frameWidth() > 0) {
+        const int indent = fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2;
+        const Qt::Alignment align = alignment();
+        if (align & Qt::AlignLeft)
+            r.setLeft(r.left() + indent);
+        if (align & Qt::AlignRight)
+            r.setRight(r.right() - indent);
+        if (align & Qt::AlignTop)
+            r.setTop(r.top() + indent);
+        if (align & Qt::AlignBottom)
+            r.setBottom(r.bottom() - indent);
+    }
+    return r;
+}
+
+int LabelWidget::textFlags() const
+{
+    return int(alignment()) | (wordWrap() ? Qt::TextWordWrap : 0) | Qt::TextDontClip;
+}
+
+// The lines as laid out in the label, widened by as far as any of the caption's glyphs
+// reaches beyond its advance (a bold "M" is wider than its advance).
+QRect LabelWidget::captionBox() const
+{
+    const QFontMetrics metrics(font());
+    const QString caption = text();
+    int left = 0, right = 0;
+    for (const QChar c : caption) {
+        const QRect ink = metrics.boundingRect(c);
+        left = std::max(left, -ink.left());
+        right = std::max(right, ink.right() + 1 - metrics.horizontalAdvance(c));
+    }
+    return metrics.boundingRect(textRect(), textFlags(), caption).adjusted(-left, 0, right, 0);
+}
+
+void LabelWidget::placeOverflow()
+{
+    if (!overflow_)
+        return;
+    const QRect area = text().isEmpty() ? rect() : rect().united(captionBox());
+    const bool beyond = area != rect();
+    if (beyond)
+        overflow_->setGeometry(area.translated(pos()));
+    overflow_->setVisible(beyond && !isHidden());
+    if (beyond != overflowing_) {
+        overflowing_ = beyond;
+        update();
+    }
+    overflow_->update();
+}
+
+bool LabelWidget::event(QEvent *event)
+{
+    const bool handled = MouseWidget::event(event);
+    switch (event->type()) {
+    case QEvent::ParentChange:
+        if (overflow_)
+            overflow_->setParent(parentWidget());
+        placeOverflow();
+        break;
+    case QEvent::ShowToParent:
+    case QEvent::HideToParent:
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::FontChange:
+    case QEvent::StyleChange:
+        placeOverflow();
+        break;
+    case QEvent::PaletteChange:
+        if (overflow_)
+            overflow_->update();
+        break;
+    default: break;
+    }
+    return handled;
+}
+
+void LabelWidget::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    drawFrame(&painter);
+    if (overflowing_)
+        return;   // the overflow draws the whole caption
+    painter.setPen(palette().color(foregroundRole()));
+    painter.drawText(textRect(), textFlags(), text());
+}
+
+CaptionOverflow::CaptionOverflow(LabelWidget *label, QWidget *parent) : QWidget(parent), label_(label)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+// The whole caption as the label lays it out, over the labels that overlap it.
+void CaptionOverflow::paintEvent(QPaintEvent *)
+{
+    if (!label_)
+        return;
+    QPainter painter(this);
+    const QPoint origin = label_->pos() - pos();
+    painter.setFont(label_->font());
+    painter.setPen(label_->palette().color(label_->foregroundRole()));
+    painter.drawText(label_->textRect().translated(origin), label_->textFlags(), label_->text());
+}
+
+// ---- Command buttons
+
+ButtonWidget::ButtonWidget(QWidget *parent) : QPushButton(parent) {}
+
+void ButtonWidget::paintEvent(QPaintEvent *)
+{
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    const QString caption = option.text;
+    option.text.clear();
+    painter.drawControl(QStyle::CE_PushButton, option);
+
+    QRectF area = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+    if (option.state & (QStyle::State_Sunken | QStyle::State_On))
+        area.translate(style()->pixelMetric(QStyle::PM_ButtonShiftHorizontal, &option, this),
+                       style()->pixelMetric(QStyle::PM_ButtonShiftVertical, &option, this));
+    QTextLayout layout(caption, font());
+    QTextOption textOption(Qt::AlignHCenter);
+    textOption.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(textOption);
+    qreal height = 0;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(area.width());
+        line.setPosition(QPointF(0, height));
+        height += line.height();
+    }
+    layout.endLayout();
+    painter.setPen(option.palette.color(QPalette::ButtonText));
+    layout.draw(&painter, QPointF(area.left(), area.top() + std::round((area.height() - height) / 2)));
 }
 
 ShapeWidget::ShapeWidget(QWidget *parent) : QWidget(parent)
@@ -342,6 +496,7 @@ void BoxControl::place()
 {
     widget()->setGeometry(twipsToPixels(left_), twipsToPixels(top_), std::max(0, twipsToPixels(width_)),
                           std::max(0, twipsToPixels(height_)));
+    placed();
 }
 
 // ---- Label
@@ -364,16 +519,27 @@ Label::Label(Form &form, const ControlDesign &design)
         label->setLineWidth(1);
     }
     applyColors();
+    label->placeOverflow();
 }
 
 QString Label::caption() const { return labelWidget(*this)->text(); }
-void Label::setCaption(const QString &caption) { labelWidget(*this)->setText(caption); }
+
+void Label::setCaption(const QString &caption)
+{
+    labelWidget(*this)->setText(caption);
+    labelWidget(*this)->placeOverflow();
+}
 
 void Label::setAlignment(Align alignment)
 {
     alignment_ = alignment;
     labelWidget(*this)->setAlignment(toQt(alignment, Qt::AlignTop));
+    labelWidget(*this)->placeOverflow();
 }
+
+QWidget *Label::overflowWidget() const { return labelWidget(*this)->overflow(); }
+
+void Label::placed() { labelWidget(*this)->placeOverflow(); }
 
 bool Label::wordWrap() const { return labelWidget(*this)->wordWrap(); }
 bool Label::border() const { return labelWidget(*this)->frameStyle() != QFrame::NoFrame; }
@@ -429,7 +595,7 @@ QPushButton *pushButton(const CommandButton &button) { return static_cast<QPushB
 } // namespace
 
 CommandButton::CommandButton(Form &form, const ControlDesign &design)
-    : BoxControl(form, design, new QPushButton(form.client()), ButtonText, ButtonFace)
+    : BoxControl(form, design, new detail::ButtonWidget(form.client()), ButtonText, ButtonFace)
 {
     auto *button = pushButton(*this);
     button->setText(utf8(design.caption));

@@ -131,11 +131,17 @@ Form::Form(const FormDesign &design, std::span<const ControlDesign> controls, QW
         visual->widget()->setVisible(controls[i].visible);
     }
     // Within a container, labels, lines and shapes are drawn on it, behind the controls
-    // that are windows of their own; each layer stacks in table order.
-    for (bool windowed : {false, true})
+    // that are windows of their own; each layer stacks in table order. What a label draws
+    // beyond its edges lies over every drawing and behind every window.
+    for (bool windowed : {false, true}) {
         for (Control *control : order_)
             if (control->kind() != Kind::MenuItem && windowed != drawnOnContainer(control->kind()))
                 static_cast<VisualControl *>(control)->widget()->raise();
+        if (!windowed)
+            for (Control *control : order_)
+                if (control->kind() == Kind::Label)
+                    static_cast<Label *>(control)->overflowWidget()->raise();
+    }
     applyTabOrder(controls);
 
     const QSize client(twipsToPixels(design.clientWidth), twipsToPixels(design.clientHeight));

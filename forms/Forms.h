@@ -138,6 +138,7 @@ public:
 protected:
     BoxControl(Form &form, const ControlDesign &design, QWidget *widget, Color defaultFore,
                Color defaultBack);
+    virtual void placed() {}   // after every change of place or size
 
 private:
     void place();
@@ -153,6 +154,13 @@ public:
     void setAlignment(Align alignment);
     bool wordWrap() const;
     bool border() const;
+    // Draws a caption that does not fit the label in full, beyond the label's edges where
+    // its alignment puts it (right of a left-aligned caption too wide, below one too
+    // tall), over other labels and behind windowed controls. Hidden while the caption fits.
+    QWidget *overflowWidget() const;
+
+protected:
+    void placed() override;
 
 private:
     Align alignment_;

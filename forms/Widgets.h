@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QWidget>
 
@@ -42,9 +43,53 @@ private:
     bool leftDown_ = false;
 };
 
+class CaptionOverflow;
+
+// Labels draw their caption themselves so that a caption wider or taller than the label
+// is never cut: such a caption is drawn whole by the label's overflow, a sibling that
+// spans label and caption, takes no mouse and stacks above every windowless control of
+// the container and below the windowed ones. The label's own rectangle, background and
+// border stay as designed.
 class LabelWidget : public MouseWidget<QLabel> {
 public:
-    using MouseWidget::MouseWidget;
+    LabelWidget(VisualControl &owner, QWidget *parent);
+    CaptionOverflow *overflow() const;
+    // After a change of caption, alignment, wrapping or place.
+    void placeOverflow();
+    // Where and how the caption is laid out, in the label's coordinates.
+    QRect textRect() const;
+    int textFlags() const;
+
+protected:
+    bool event(QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QRect captionBox() const;
+    QPointer<CaptionOverflow> overflow_;
+    bool overflowing_ = false;
+};
+
+class CaptionOverflow : public QWidget {
+public:
+    CaptionOverflow(LabelWidget *label, QWidget *parent);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QPointer<LabelWidget> label_;
+};
+
+// Command buttons wrap their caption as the platform's buttons do: at word boundaries
+// and between CJK characters (inside a word only where it alone is wider than the
+// button), each line centred, the lines together centred in the button.
+class ButtonWidget : public QPushButton {
+public:
+    explicit ButtonWidget(QWidget *parent);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
 };
 
 class FrameWidget : public MouseWidget<QWidget> {

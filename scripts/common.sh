@@ -2,7 +2,10 @@
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 PACKAGES=(cmake g++ make pkg-config qt6-base-dev libgl-dev libxml2-dev libgtest-dev libgmock-dev
-          libbenchmark-dev fonts-arphic-uming xdg-utils locales)
+          libbenchmark-dev fonts-arphic-uming xdg-utils locales
+          clang-14 libclang-rt-14-dev llvm-14)   # fuzz targets: clang, libFuzzer and sanitizer runtimes, symbolizer
+# Parallel build and test jobs; set JOBS to share the machine.
+JOBS="${JOBS:-$(nproc)}"
 
 ensure_packages() {
   local missing=()
@@ -22,5 +25,5 @@ ensure_packages() {
 build() {
   local dir="$1"; shift
   cmake -S "$ROOT" -B "$ROOT/$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
-  cmake --build "$ROOT/$dir" -j"$(nproc)"
+  cmake --build "$ROOT/$dir" -j"$JOBS"
 }

@@ -208,6 +208,8 @@ TEST_F(OhmsLawArea, ResultsOutOfRangeEnterTheInvalidState)
         {"aa", "zzz", "4e32", "1"},         // r3 beyond the 32-bit range
         {"rr", "zzz", "1e999", "2"},        // input read as an infinity
         {"aa", "zzzzz", "1", "1e303"},      // impedance scaled beyond the 64-bit range
+        {"aa", "zzz", "1e-200", "1e200"},   // current underflows to 0: a false 0
+        {"rr", "zzz", "1e-320", "1"},       // MΩ underflows to 0: a false 0
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(testing::Message() << c.mode << " " << c.ao1 << " " << c.ao2);
@@ -215,10 +217,8 @@ TEST_F(OhmsLawArea, ResultsOutOfRangeEnterTheInvalidState)
         w.option(q(c.unit)).click();
         calculate(c.ao1, c.ao2);
         expectInvalid();
-        for (forms::TextBox *box : {&w.ao3, &w.ao4, &w.ao5}) {
-            EXPECT_FALSE(box->text().contains("inf", Qt::CaseInsensitive));
-            EXPECT_FALSE(box->text().contains("nan", Qt::CaseInsensitive));
-        }
+        for (forms::TextBox *box : {&w.ao3, &w.ao4, &w.ao5})
+            EXPECT_EQ(box->text(), "") << box->name().toStdString() << ": no result is written";
         w.chu16.click();
         expectReady();
     }

@@ -134,8 +134,12 @@ TEST(OhmsLaw, ValuesThatCannotBeShownAreInvalid)
         {"r3 beyond float", M::Current, U::Ohm, 4e32, 1, false},
         {"r3 beyond float, negative", M::Current, U::Ohm, -4e32, 1, false},
         {"r3 just inside float", M::Current, U::Ohm, 3.4e32, 1, true},
-        {"underflow to 0 is shown", M::Resistance, U::Ohm, 1e-300, 1e300, true},
-        {"r3 underflows float", M::Resistance, U::Ohm, 1e-40, 1, true},
+        // Underflow to 0 from inputs that are not 0 would show a false 0.
+        {"r1 underflows to 0", M::Resistance, U::Ohm, 1e-300, 1e300, false},
+        {"current underflows to 0", M::Current, U::Ohm, 1e-200, 1e200, false},
+        {"r3 underflows to 0", M::Resistance, U::Ohm, 1e-320, 1, false},
+        {"r3 single-rounds to 0", M::Resistance, U::Ohm, 1e-40, 1, false},
+        {"r3 a subnormal float", M::Resistance, U::Ohm, 1.5e-39, 1, true},
     };
     for (const RangeCase &c : cases) {
         SCOPED_TRACE(c.what);

@@ -1,13 +1,12 @@
 // The time-base converter driven as a user would: TIME/DIV buttons, both calculate parts,
 // their restore buttons, clear and help, with the message boxes of each click in order.
+#include "AreaTesting.h"
 #include "electrical/Voltaric.h"
 #include "QStringPrint.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QTest>
-#include <QWindow>
 
 #include <vector>
 
@@ -24,15 +23,12 @@ const char *const kBelowHalf = "已经小于0.5格,请重新再   向小   选�
 
 class TimeBaseArea : public ::testing::Test {
 protected:
-    TimeBaseArea() : appName(QApplication::applicationName())
+    TimeBaseArea()
     {
-        QApplication::setApplicationName("Voltaric");
         // What att3 shows while each box is open: the window repaints behind a box.
         boxes.onBox = [this](const forms::MsgBoxRecorder::Box &) { att3AtBox.push_back(w.att3.text()); };
     }
-    ~TimeBaseArea() override { QApplication::setApplicationName(appName); }
-
-    QString appName;
+    AsTheProgram program;
     Voltaric w;
     forms::MsgBoxRecorder boxes;
     std::vector<QString> att3AtBox;
@@ -219,20 +215,17 @@ TEST_F(TimeBaseArea, TenfoldButtonBehindTheRestoreButtonCalculatesNothing)
 TEST_F(TimeBaseArea, MouseOnACoveredCalculateButtonReachesTheRestoreButton)
 {
     w.show();
-    QApplication::processEvents();
-    QWindow *window = w.windowHandle();
-    const auto centre = [this](forms::VisualControl &c) { return c.widget()->mapTo(&w, c.widget()->rect().center()); };
     w.at1.setText("0");
-    QTest::mouseClick(window, Qt::LeftButton, {}, centre(w.chu6));
+    clickWhere(w, w.chu6);
     expectUpperInvalid();
-    QTest::mouseClick(window, Qt::LeftButton, {}, centre(w.chu7));
+    clickWhere(w, w.chu7);
     expectUpperReady();
 
-    QTest::mouseClick(window, Qt::LeftButton, {}, centre(w.option("t19")));
+    clickWhere(w, w.option("t19"));
     EXPECT_EQ(w.att2.text(), "0.0002");
-    QTest::mouseClick(window, Qt::LeftButton, {}, centre(w.chu10));
+    clickWhere(w, w.chu10);
     expectLowerInvalid();
-    QTest::mouseClick(window, Qt::LeftButton, {}, centre(w.chu10));
+    clickWhere(w, w.chu10);
     expectLowerReady();
     EXPECT_EQ(w.att2.text(), "0.0002");
     EXPECT_TRUE(boxes.boxes().empty());

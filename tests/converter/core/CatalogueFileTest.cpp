@@ -1,11 +1,16 @@
 #include "Support.h"
 
+#include "../ChildProcess.h"
+
 #include <QDir>
 #include <cfloat>
 #include <cmath>
 #include <QFileInfo>
-#include <libxml/parser.h>
+#include <csignal>
 #include <cstdlib>
+#include <libxml/parser.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -120,7 +125,7 @@ TManager WriterFixture()
     const char16_t *const texts[] = {
         u"€ µ °C ×÷ ± №", u"😀 emoji 𠀀", u"GBK 才有：堃 綫 裏 數", u"&amp; &#8364; ]]>", u"", u"  blanks  ",
         u"全角ＡＢＣ１２３", u"ひらがな カタカナ", u"Ελληνικά Русский", u"\u0080\u009f\u00a0", u"\ue000 私用",
-        u"\ufffd", u"tab\there", u"DEL\u007f", u"一二三四五六七八九十百千万亿",
+        u"\ufffd", u"tab\there", u"DEL\u007f", u"一二三四五六七八九十百千万亿", u"・―〃々 read back as GBK",
     };
     double factor = 1;
     for (const char16_t *text : texts)
@@ -182,7 +187,7 @@ TEST_F(CatalogueFileTest, FactorsAreWrittenWithFifteenDigits)
 TEST_F(CatalogueFileTest, TextsOutsideGb2312AndXmlSpecialsSurvive)
 {
     const QString odd[] = {
-        QStringLiteral("€ µ m² 😀"),
+        QStringLiteral("€ µ m² 😀 ・―"),   // GB2312 holds the last two, but their bytes read otherwise as GBK
         QStringLiteral("<a> & \"b\" 'c'"),
         QStringLiteral("line\nbreak\r\ttab"),
         QStringLiteral("&amp; &#8364; ]]>"),
@@ -195,7 +200,7 @@ TEST_F(CatalogueFileTest, TextsOutsideGb2312AndXmlSpecialsSurvive)
     manager.SaveToFile(Path());
 
     const QByteArray bytes = ReadBytes(Path());
-    for (const char *reference : {"&#8364;", "&#181;", "&#178;", "&#128512;"})
+    for (const char *reference : {"&#8364;", "&#181;", "&#178;", "&#128512;", "&#12539;", "&#8213;"})
         EXPECT_TRUE(bytes.contains(reference)) << reference;
     const TManager loaded = Load(Path());
     ASSERT_EQ(loaded.UnitTypes.size(), 1u);
@@ -377,8 +382,9 @@ TEST_F(CatalogueFileTest, SaveIntoAReadOnlyFolderKeepsTheOldFileByteForByte)
                           QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::ExeOther;
     ASSERT_TRUE(QFile::setPermissions(dir.path(), readOnly));
     if (geteuid() == 0) {
-        // Root writes into read-only folders: save as an unprivileged user instead.
-        GTEST_FLAG_SET(death_test_style, "threadsafe");
+        // Root writes into read-only folders: save as an unprivileged user instead, in a forked
+        // child that shares this folder, so that the checks below see what its save left.
+        GTEST_FLAG_SET(death_test_style, "fast");
         EXPECT_EXIT(
             {
                 if (setgid(65534) != 0 || setuid(65534) != 0)
@@ -582,6 +588,7 @@ TEST_F(CatalogueFileTest, ParseFailuresOfAllKindsAreParseErrors)
         {"no root", "<?xml version=\"1.0\" encoding=\"GB2312\"?>\n", 2},
         {"two roots", "<?xml version=\"1.0\"?>\n<TManager/>\n<TManager/>\n", 3},
         {"bytes that are no GB2312", "<?xml version=\"1.0\" encoding=\"GB2312\"?>\n<TManager Remark=\"\xff\xff\"/>\n", 2},
+        {"bytes that are no UTF-8", "<?xml version=\"1.0\"?>\n<TManag\xfe\xff\xff\xfd" "er/>\n", 2},
         {"unclosed attribute", "<?xml version=\"1.0\"?>\r\n<TManager\r\n Remark=\"x/>\r\n", 0},
     };
     for (const auto &c : cases) {
@@ -607,35 +614,249 @@ TEST_F(CatalogueFileTest, AFileThatCannotBeReadIsAParseError)
     EXPECT_THROW(Load(Path()), EDOMParseError);
 }
 
-TEST_F(CatalogueFileTest, EntitiesAreNeitherExpandedWithoutBoundNorLoaded)
+// ---- hostile files ----
+
+QString Repeated(const QString &text, int times)
 {
-    const QString laughs = QStringLiteral(
-        "<!DOCTYPE TManager [<!ENTITY a \"aaaaaaaaaa\"><!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;\">"
-        "<!ENTITY c \"&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;\"><!ENTITY d \"&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;\">"
-        "<!ENTITY e \"&d;&d;&d;&d;&d;&d;&d;&d;&d;&d;\"><!ENTITY f \"&e;&e;&e;&e;&e;&e;&e;&e;&e;&e;\">"
-        "<!ENTITY g \"&f;&f;&f;&f;&f;&f;&f;&f;&f;&f;\"><!ENTITY h \"&g;&g;&g;&g;&g;&g;&g;&g;&g;&g;\">"
-        "<!ENTITY i \"&h;&h;&h;&h;&h;&h;&h;&h;&h;&h;\">]>"
-        "<TManager><TUnitType Name=\"&i;\" InternationalUnit=\"\" Visible=\"\" Remark=\"\"/></TManager>");
-    EXPECT_THROW(Load(WriteDocument(laughs)), EDOMParseError);
+    QString out;
+    for (int i = 0; i < times; ++i)
+        out += text;
+    return out;
+}
 
-    // a small internal entity reads as its text
-    const QString internal = QStringLiteral(
-        "<!DOCTYPE TManager [<!ENTITY u \"克&amp;\">]>"
-        "<TManager><TUnitType Name=\"&u;x\" InternationalUnit=\"\" Visible=\"\" Remark=\"\"/></TManager>");
-    EXPECT_EQ(Summary(Load(WriteDocument(internal))), QStringLiteral("克&x:"));
-
+TEST_F(CatalogueFileTest, DeclarationsInTheDoctypeAreRefusedBeforeAnyTakesEffect)
+{
     const QString secret = dir.filePath(QStringLiteral("secret.txt"));
     WriteBytes(secret, "secret");
-    const QString external = QStringLiteral(
-        "<!DOCTYPE TManager [<!ENTITY x SYSTEM \"file://%1\">]>"
-        "<TManager><TUnitType Name=\"&x;\" InternationalUnit=\"\" Visible=\"\" Remark=\"\"/></TManager>").arg(secret);
-    try {
-        const TManager loaded = Load(WriteDocument(external));
-        ASSERT_EQ(loaded.UnitTypes.size(), 1u);
-        EXPECT_FALSE(loaded.UnitTypes[0]->Name().contains(QStringLiteral("secret")));
-    } catch (const EDOMParseError &) {
-        // refusing the document is as good
+    const QString group = QStringLiteral("<TUnitType Name=\"%1\" InternationalUnit=\"%1\" Visible=\"\" Remark=\"%1\"/>");
+    const struct {
+        const char *what;
+        QString body;   // after the XML declaration, which is line 1
+        int line;
+    } cases[] = {
+        {"one entity of 10 KB referenced in attribute values",
+         QStringLiteral("<!DOCTYPE TManager [<!ENTITY e \"%1\">]>\n<TManager>%2</TManager>")
+             .arg(QString(10 * 1024, u'x'), group.arg(Repeated(QStringLiteral("&e;"), 50))), 2},
+        {"nested entities",
+         QStringLiteral("<!DOCTYPE TManager [<!ENTITY a \"aaaaaaaaaa\"><!ENTITY b \"%1\"><!ENTITY c \"%2\">]>"
+                        "<TManager>%3</TManager>")
+             .arg(Repeated(QStringLiteral("&a;"), 10), Repeated(QStringLiteral("&b;"), 10), group.arg(QStringLiteral("&c;"))), 2},
+        {"an external entity",
+         QStringLiteral("<!DOCTYPE TManager [<!ENTITY x SYSTEM \"file://%1\">]><TManager>%2</TManager>")
+             .arg(secret, group.arg(QStringLiteral("&x;"))), 2},
+        {"a parameter entity",
+         QStringLiteral("<!DOCTYPE TManager [\n<!ENTITY % p \"<!ENTITY q 'x'>\">\n%p;]><TManager/>"), 3},
+        {"an attribute default that would fill in a missing attribute",
+         QStringLiteral("<!DOCTYPE TManager [\n\n<!ATTLIST TUnitType Remark CDATA \"r\">]>\n"
+                        "<TManager><TUnitType Name=\"a\" InternationalUnit=\"\" Visible=\"\"/></TManager>"), 4},
+        {"an element declaration", QStringLiteral("<!DOCTYPE TManager [<!ELEMENT TManager ANY>]><TManager/>"), 2},
+    };
+    for (const auto &c : cases) {
+        TManager manager;
+        AddGroup(manager, QStringLiteral("kept"));
+        try {
+            manager.LoadFromFile(WriteDocument(c.body));
+            ADD_FAILURE() << c.what << ": loaded";
+        } catch (const EDOMParseError &error) {
+            const QString quoted = c.body.split(u'\n')[c.line - 2].left(40);
+            EXPECT_EQ(error.Message, QStringLiteral("DTD declarations are not allowed\nLine: %1\n").arg(c.line) + quoted)
+                << c.what;
+        }
+        EXPECT_EQ(Summary(manager), QStringLiteral("kept:")) << c.what;
     }
+}
+
+TEST_F(CatalogueFileTest, ADoctypeWithoutDeclarationsLoadsAndNoExternalSubsetIsRead)
+{
+    const QString dtd = dir.filePath(QStringLiteral("defaults.dtd"));
+    WriteBytes(dtd, "<!ATTLIST TUnitType Remark CDATA \"from the dtd\">");
+    const QString group = QStringLiteral("<TUnitType Name=\"a\" InternationalUnit=\"\" Visible=\"\" Remark=\"\"/>");
+    for (const QString &doctype : {QStringLiteral("<!DOCTYPE TManager>"), QStringLiteral("<!DOCTYPE TManager [ ]>"),
+                                   QStringLiteral("<!DOCTYPE TManager [<!-- none -->]>")})
+        EXPECT_EQ(Summary(Load(WriteDocument(doctype + QStringLiteral("<TManager>") + group + QStringLiteral("</TManager>")))),
+                  QStringLiteral("a:"))
+            << doctype.toStdString();
+    // were the external subset read, its default would stand in for the missing Remark
+    const QString external = QStringLiteral("<!DOCTYPE TManager SYSTEM \"file://%1\"><TManager>"
+                                            "<TUnitType Name=\"a\" InternationalUnit=\"\" Visible=\"\"/></TManager>").arg(dtd);
+    ExpectError<EVariantTypeCastError>([&] { Load(WriteDocument(external)); }, kNull);
+}
+
+TEST_F(CatalogueFileTest, QuotingAParseErrorTakesNoMemoryForTheRestOfTheLine)
+{
+    // One line of 32 MB that fails at its first character.
+    constexpr qsizetype kSize = qsizetype(32) << 20;
+    {
+        QByteArray bytes(kSize, 'y');
+        bytes[0] = 'x';
+        WriteBytes(Path(), bytes);
+    }
+    const QString expected = QStringLiteral("x") + QString(39, u'y');
+    GTEST_FLAG_SET(death_test_style, "fast");
+    EXPECT_EXIT(
+        {
+            // Reading and parsing hold the file twice; the quote must add nothing of its size.
+            BoundChild(std::size_t(kSize) * 4);
+            try {
+                TManager manager;
+                manager.LoadFromFile(Path());
+            } catch (const EDOMParseError &error) {
+                const QStringList parts = error.Message.split(u'\n');
+                std::_Exit(parts.size() == 3 && parts[1] == QStringLiteral("Line: 1") && parts[2] == expected ? 0 : 3);
+            } catch (...) {
+                std::_Exit(4);
+            }
+            std::_Exit(5);
+        },
+        testing::ExitedWithCode(0), "");
+}
+
+TEST_F(CatalogueFileTest, OnlyARegularFileIsACatalogueFileAndNothingElseIsRead)
+{
+    const QByteArray fifo = QFile::encodeName(Path("fifo"));
+    ASSERT_EQ(mkfifo(fifo.constData(), 0600), 0);
+    ASSERT_EQ(symlink("/dev/zero", QFile::encodeName(Path("zero")).constData()), 0);
+    ASSERT_EQ(symlink(fifo.constData(), QFile::encodeName(Path("to-fifo")).constData()), 0);
+    ASSERT_EQ(symlink("missing", QFile::encodeName(Path("dangling")).constData()), 0);
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("folder")));
+    WriteDocument(QStringLiteral("<TManager/>"), "file");
+    ASSERT_EQ(symlink("file", QFile::encodeName(Path("to-file")).constData()), 0);
+
+    EXPECT_TRUE(CatalogueFileExists(Path("file")));
+    EXPECT_TRUE(CatalogueFileExists(Path("to-file")));
+    const char *notFiles[] = {"fifo", "zero", "to-fifo", "dangling", "folder", "missing"};
+    for (const char *name : notFiles)
+        EXPECT_FALSE(CatalogueFileExists(Path(name))) << name;
+
+    // Asked to load one anyway (it may have changed since the check), the reader neither
+    // blocks on it nor reads from it.
+    const char *const unread[] = {"fifo", "zero", "to-fifo", "folder"};
+    GTEST_FLAG_SET(death_test_style, "fast");
+    EXPECT_EXIT(
+        {
+            BoundChild(std::size_t(64) << 20, 30);
+            for (const char *name : unread) {
+                try {
+                    TManager manager;
+                    manager.LoadFromFile(Path(name));
+                    std::_Exit(3);
+                } catch (const EDOMParseError &error) {
+                    if (error.Message != QStringLiteral("Not a regular file\nLine: 0\n"))
+                        std::_Exit(4);
+                } catch (...) {
+                    std::_Exit(5);
+                }
+            }
+            std::_Exit(0);
+        },
+        testing::ExitedWithCode(0), "");
+}
+
+QStringList Entries(const QTemporaryDir &dir)
+{
+    return QDir(dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+TEST_F(CatalogueFileTest, SaveRefusesATargetThatIsNoRegularFileAndChangesNothing)
+{
+    const QByteArray fifo = QFile::encodeName(Path("fifo"));
+    ASSERT_EQ(mkfifo(fifo.constData(), 0600), 0);
+    ASSERT_EQ(symlink("fifo", QFile::encodeName(Path()).constData()), 0);
+    for (const QString &path : {Path(), Path("fifo")})
+        ExpectError<EFileWriteError>([&] { SmallCatalogue().SaveToFile(path); },
+                                     QStringLiteral("Cannot write file %1: Not a regular file").arg(path));
+    struct stat status {};
+    ASSERT_EQ(lstat(fifo.constData(), &status), 0);
+    EXPECT_TRUE(S_ISFIFO(status.st_mode));
+    EXPECT_EQ(QFileInfo(Path()).symLinkTarget(), Path("fifo"));
+    EXPECT_EQ(Entries(dir), (QStringList{QStringLiteral("Unit.XML"), QStringLiteral("fifo")}));
+}
+
+TEST_F(CatalogueFileTest, SaveThroughALinkToARegularFileReplacesTheTargetAndKeepsTheLink)
+{
+    WriteBytes(Path("target.xml"), "old");
+    ASSERT_EQ(symlink("target.xml", QFile::encodeName(Path()).constData()), 0);
+    SmallCatalogue().SaveToFile(Path());
+    EXPECT_TRUE(QFileInfo(Path()).isSymLink());
+    EXPECT_EQ(QFileInfo(Path()).symLinkTarget(), Path("target.xml"));
+    EXPECT_EQ(ReadBytes(Path("target.xml")), Dump(SmallCatalogue()));
+    EXPECT_EQ(Entries(dir), (QStringList{QStringLiteral("Unit.XML"), QStringLiteral("target.xml")}));
+}
+
+TEST_F(CatalogueFileTest, AWriteThatFailsPartWayNamesTheSystemsReasonAndKeepsTheOldFile)
+{
+    const QByteArray old("<?xml version=\"1.0\"?><TManager/>\n");
+    WriteBytes(Path(), old);
+    const struct {
+        const char *what;
+        rlim_t limit;
+    } cases[] = {
+        {"part of the file written", rlim_t(Dump(SmallCatalogue()).size() / 2)},
+        {"no byte free", 0},
+    };
+    GTEST_FLAG_SET(death_test_style, "fast");
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EXIT(
+            {
+                // Past the limit a write fails with EFBIG instead of raising the signal.
+                std::signal(SIGXFSZ, SIG_IGN);
+                rlimit limit{};
+                limit.rlim_cur = limit.rlim_max = c.limit;
+                if (setrlimit(RLIMIT_FSIZE, &limit) != 0)
+                    std::_Exit(2);
+                try {
+                    SmallCatalogue().SaveToFile(Path());
+                } catch (const EFileWriteError &error) {
+                    std::_Exit(error.Message == QStringLiteral("Cannot write file %1: File too large").arg(Path()) ? 0 : 3);
+                } catch (...) {
+                    std::_Exit(4);
+                }
+                std::_Exit(1);
+            },
+            testing::ExitedWithCode(0), "");
+        EXPECT_EQ(ReadBytes(Path()), old);
+        EXPECT_EQ(Entries(dir), QStringList{QStringLiteral("Unit.XML")});
+    }
+}
+
+TEST_F(CatalogueFileTest, SaveKeepsTheOldFilesOwnerGroupAndMode)
+{
+    const auto mode = [this] {
+        struct stat status {};
+        EXPECT_EQ(stat(QFile::encodeName(Path()).constData(), &status), 0);
+        return status;
+    };
+    WriteBytes(Path(), "old");
+    ASSERT_EQ(chmod(QFile::encodeName(Path()).constData(), 0604), 0);
+    SmallCatalogue().SaveToFile(Path());
+    EXPECT_EQ(mode().st_mode & 07777, 0604u);
+    EXPECT_EQ(ReadBytes(Path()), Dump(SmallCatalogue()));
+
+    if (geteuid() != 0)
+        GTEST_SKIP() << "making a file owned by another user needs root";
+    ASSERT_EQ(chown(QFile::encodeName(Path()).constData(), 65534, 65534), 0);
+    ASSERT_EQ(chmod(QFile::encodeName(Path()).constData(), 0640), 0);
+    TManager changed = SmallCatalogue();
+    changed.IsAtTop = false;
+    changed.SaveToFile(Path());
+    const struct stat after = mode();
+    EXPECT_EQ(after.st_uid, 65534u);
+    EXPECT_EQ(after.st_gid, 65534u);
+    EXPECT_EQ(after.st_mode & 07777, 0640u);
+    // and its owner still reads it
+    const QByteArray expected = Dump(changed);
+    ASSERT_TRUE(QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                                                      QFileDevice::ExeGroup | QFileDevice::ExeOther));
+    GTEST_FLAG_SET(death_test_style, "fast");
+    EXPECT_EXIT(
+        {
+            if (setgid(65534) != 0 || setuid(65534) != 0)
+                std::_Exit(2);
+            QFile file(Path());
+            std::_Exit(file.open(QIODevice::ReadOnly) && file.readAll() == expected ? 0 : 3);
+        },
+        testing::ExitedWithCode(0), "");
 }
 
 TEST(HasAttribute, FindsAttributesOfElementsByExactName)

@@ -11,6 +11,9 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QTest>
+#include <functional>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using MainWindowCommands = WindowTest;
 
@@ -107,17 +110,37 @@ TEST_F(MainWindowCommands, SaveWritesTheCatalogueBesideTheProgram)
 TEST_F(MainWindowCommands, AFailedSaveShowsTheErrorBoxAndTheWindowGoesOn)
 {
     TfmMain &w = Start(nullptr);
-    Recorder.Boxes.clear();
-    ASSERT_TRUE(QDir(Dir.Folder()).mkdir(QStringLiteral("Unit.XML")));   // nothing can replace a folder
-    w.Save->trigger();
-    ASSERT_EQ(Recorder.Boxes.size(), 1u);
-    EXPECT_EQ(Recorder.Boxes[0].Caption, QStringLiteral("Velmora单位换算器 1.0"));
-    EXPECT_EQ(Recorder.Boxes[0].Icon, TBoxIcon::Stop);
-    const QString names = QStringLiteral("Cannot write file ") + Dir.CataloguePath() + QStringLiteral(": ");
-    EXPECT_TRUE(Recorder.Boxes[0].Text.startsWith(names)) << Recorder.Boxes[0].Text.toStdString();
-    EXPECT_GT(Recorder.Boxes[0].Text.size(), names.size());   // and says why
-    EXPECT_TRUE(QFileInfo(Dir.CataloguePath()).isDir());
-    EXPECT_TRUE(w.isVisible());
+    const QByteArray path = QFile::encodeName(Dir.CataloguePath());
+    const QByteArray fifo = path + ".fifo";
+    const struct {
+        const char *What;
+        std::function<bool()> Make;
+        std::function<bool()> Unchanged;
+    } cases[] = {
+        {"a folder", [&] { return QDir(Dir.Folder()).mkdir(QStringLiteral("Unit.XML")); },
+         [&] { return QFileInfo(Dir.CataloguePath()).isDir() && QDir(Dir.Folder()).rmdir(QStringLiteral("Unit.XML")); }},
+        {"a link to a FIFO", [&] { return mkfifo(fifo.constData(), 0600) == 0 && symlink("Unit.XML.fifo", path.constData()) == 0; },
+         [&] {
+             struct stat status {};
+             return stat(path.constData(), &status) == 0 && S_ISFIFO(status.st_mode) && unlink(path.constData()) == 0 &&
+                    unlink(fifo.constData()) == 0;
+         }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.What);
+        Recorder.Boxes.clear();
+        ASSERT_TRUE(c.Make());   // nothing can replace either
+        w.Save->trigger();
+        ASSERT_EQ(Recorder.Boxes.size(), 1u);
+        EXPECT_EQ(Recorder.Boxes[0].Caption, QStringLiteral("Velmora单位换算器 1.0"));
+        EXPECT_EQ(Recorder.Boxes[0].Icon, TBoxIcon::Stop);
+        const QString names = QStringLiteral("Cannot write file ") + Dir.CataloguePath() + QStringLiteral(": ");
+        EXPECT_TRUE(Recorder.Boxes[0].Text.startsWith(names)) << Recorder.Boxes[0].Text.toStdString();
+        EXPECT_GT(Recorder.Boxes[0].Text.size(), names.size());   // and says why
+        EXPECT_TRUE(c.Unchanged());
+        EXPECT_EQ(QDir(Dir.Folder()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot), QStringList());
+        EXPECT_TRUE(w.isVisible());
+    }
 }
 
 TEST_F(MainWindowCommands, HelpOpensTheHelpFileBesideTheProgram)

@@ -7,10 +7,17 @@
 #include "TabControl.h"
 #include "UpDown.h"
 
+#include "../ChildProcess.h"
+
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 #include <QToolButton>
+#include <cstdio>
+#include <functional>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using MainWindowConversion = WindowTest;
 
@@ -51,6 +58,59 @@ TEST_F(MainWindowConversion, StartWithoutTheFileWarnsAndOpensEmpty)
     QTest::keyClick(w.ConvValue, Qt::Key_Up);
     EXPECT_EQ(w.ConvResults->count(), 0);
     EXPECT_EQ(Recorder.Boxes.size(), 1u);
+}
+
+namespace {
+
+// Starts on a Unit.XML that is no regular file, one kind after another; 0 when each one
+// counted as no file: the warning, then the empty window. Says on stderr which one did not.
+int StartOnWhatIsNoFile()
+{
+    const struct {
+        const char *What;
+        std::function<bool(const QByteArray &path)> Make;
+    } cases[] = {
+        {"a link to an endless device", [](const QByteArray &path) { return symlink("/dev/zero", path.constData()) == 0; }},
+        {"a folder", [](const QByteArray &path) { return mkdir(path.constData(), 0700) == 0; }},
+        {"a link to a FIFO",
+         [](const QByteArray &path) {
+             const QByteArray fifo = path + ".fifo";
+             return mkfifo(fifo.constData(), 0600) == 0 && symlink(fifo.constData(), path.constData()) == 0;
+         }},
+        {"a link to nothing", [](const QByteArray &path) { return symlink("missing", path.constData()) == 0; }},
+    };
+    for (const auto &c : cases) {
+        CatalogueFolder dir;
+        if (!c.Make(QFile::encodeName(dir.CataloguePath()))) {
+            std::fprintf(stderr, "%s: cannot be made\n", c.What);
+            return 2;
+        }
+        BoxRecorder recorder;
+        TfmMain w(nullptr, dir.Folder());
+        const bool warned = recorder.Boxes.size() == 1 && recorder.Boxes[0].Caption == QStringLiteral("警告") &&
+                            recorder.Boxes[0].Text == QStringLiteral("单位文件丢失,请您检查！");
+        const bool empty = w.ConvFamilies->TabCount() == 0 && w.ConvTypes->count() == 0 && w.CurUnitType() == nullptr &&
+                           w.lbMainUnit->text() == QStringLiteral("千克");
+        if (!warned || !empty) {
+            std::fprintf(stderr, "%s: %s\n", c.What, warned ? "window not empty" : "no missing-file warning");
+            return 3;
+        }
+    }
+    return 0;
+}
+
+} // namespace
+
+TEST(MainWindowStart, WhatIsNoRegularFileCountsAsNoFileAndIsNotRead)
+{
+    // in a child whose memory and time are bounded, as reading an endless device would exhaust them
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            BoundChild(std::size_t(256) << 20, 30);
+            std::_Exit(StartOnWhatIsNoFile());
+        },
+        testing::ExitedWithCode(0), "");
 }
 
 TEST_F(MainWindowConversion, AllGroupsHiddenOpensEmptyWithoutWarning)
