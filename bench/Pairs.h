@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdio>
 #include <functional>
+#include <malloc.h>
 #include <vector>
 
 // One side of a pair: does the work once and returns the seconds that count.
@@ -41,7 +42,8 @@ inline double Quantile(std::vector<double> values, double q)
 }
 
 // One untimed pair first (caches, lazy set-up), then the timed pairs. between runs after each
-// sample, untimed (e.g. to let a window paint).
+// sample, untimed (e.g. to let a window paint). After each sample the heap is settled, so that
+// neither side pays for sorting out the small blocks that the other one freed.
 inline TPairResult TimePairs(int pairs, const TSample &measure, const TSample &anchor,
                              const std::function<void()> &between = {})
 {
@@ -49,6 +51,7 @@ inline TPairResult TimePairs(int pairs, const TSample &measure, const TSample &a
         const double seconds = sample();
         if (between)
             between();
+        malloc_trim(0);
         return seconds;
     };
     run(measure);

@@ -10,12 +10,11 @@
 #include <cerrno>
 #include <cfloat>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <fcntl.h>
 #include <iconv.h>
 #include <libxml/SAX2.h>
-#include <libxml/encoding.h>
-#include <libxml/xmlIO.h>
 #include <libxml/parser.h>
 #include <libxml/tree.h>
 #include <libxml/valid.h>
@@ -23,9 +22,11 @@
 #include <limits>
 #include <locale.h>
 #include <string.h>
+#include <string>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
+#include <vector>
 
 // ---- the catalogue model ----------------------------------------------------
 
@@ -121,11 +122,6 @@ char32_t UnstorableCharacter(const QString &text)
             return c;
     }
     return 0;
-}
-
-void SetAttribute(xmlNode *element, const char *name, const QString &value)
-{
-    xmlNewProp(element, Xml(name), Xml(value.toUtf8().constData()));
 }
 
 double ReadFactor(const QString &text)
@@ -345,52 +341,96 @@ bool ReadsBackAs(const char *gb2312, std::size_t length, const unsigned char *ut
            sizeof back - toLeft == std::size_t(utf8Length) && std::memcmp(back, utf8, std::size_t(utf8Length)) == 0;
 }
 
-// libxml2's output function for GB2312 that keeps every text as it is read back: a character
-// that GB2312 lacks, or whose GB2312 bytes read as another character under GBK (U+30FB and
-// U+2015 do), stops the conversion with -2, and the serializer writes it as a reference.
-int EncodeGb2312(unsigned char *out, int *outlen, const unsigned char *in, int *inlen)
+// The GB2312 bytes of a character that read back as it, into bytes; 0 when it has none.
+// Each character of the Basic Multilingual Plane is looked up once, then taken from a table.
+std::size_t Gb2312Form(char32_t c, char *bytes)
 {
-    int read = 0, written = 0;
-    int result = 0;
-    while (read < *inlen) {
-        int length = *inlen - read;
-        const int c = xmlGetUTF8Char(in + read, &length);
-        if (c < 0)
-            break;   // an incomplete character: the rest comes with the next call
-        char bytes[8];
-        std::size_t count = 1;
-        if (c < 0x80) {
-            bytes[0] = char(c);
-        } else {
-            count = ToGb2312(in + read, length, bytes, sizeof bytes);
-            if (count == 0 || !ReadsBackAs(bytes, count, in + read, length)) {
-                result = -2;
-                break;
-            }
-        }
-        if (written + int(count) > *outlen) {
-            result = -1;   // no room left
-            break;
-        }
-        std::memcpy(out + written, bytes, count);
-        written += int(count);
-        read += length;
+    const auto lookUp = [c](char *into) -> std::size_t {
+        const QByteArray utf8 = QString::fromUcs4(&c, 1).toUtf8();
+        const auto *in = reinterpret_cast<const unsigned char *>(utf8.constData());
+        const std::size_t count = ToGb2312(in, int(utf8.size()), into, 8);
+        return count > 0 && count <= 2 && ReadsBackAs(into, count, in, int(utf8.size())) ? count : 0;
+    };
+    if (c > 0xFFFF)
+        return lookUp(bytes);
+    // 0: not looked up yet; kNone: no form; otherwise the count above the two bytes.
+    constexpr std::uint32_t kNone = 0xFFFFFFFF;
+    static std::vector<std::uint32_t> forms(0x10000, 0);
+    std::uint32_t &form = forms[std::size_t(c)];
+    if (form == 0) {
+        char found[8];
+        const std::size_t count = lookUp(found);
+        form = count == 0 ? kNone
+                          : std::uint32_t(count) << 16 | std::uint32_t(std::uint8_t(found[0])) << 8 |
+                                std::uint8_t(count == 2 ? found[1] : 0);
     }
-    *inlen = read;
-    *outlen = written;
-    return result < 0 ? result : written;
+    if (form == kNone)
+        return 0;
+    bytes[0] = char(form >> 8 & 0xFF);
+    bytes[1] = char(form & 0xFF);
+    return form >> 16;
 }
 
-xmlCharEncodingHandler *Gb2312Writer()
-{
-    static xmlCharEncodingHandler handler = [] {
-        xmlCharEncodingHandler h{};
-        h.name = const_cast<char *>("GB2312");
-        h.output = EncodeGb2312;
-        return h;
-    }();
-    return &handler;
-}
+// Writes the document's text straight into its bytes, in the very form that libxml2's
+// serializer gives a tree of the same elements saved in GB2312.
+class TDocumentWriter {
+public:
+    explicit TDocumentWriter(const QString &path) : FPath(path) {}
+
+    std::string Bytes;   // grows one character at a time at little cost
+
+    void Open(const char *element) { Bytes.append(1, '<').append(element); }
+    void Attribute(const char *name, const QString &value)
+    {
+        // A text that XML cannot hold would make a file that no longer loads: refuse to write it.
+        if (const char32_t c = UnstorableCharacter(value))
+            throw EFileWriteError(QStringLiteral("Cannot write file %1: the text \"%2\" holds the character U+%3, "
+                                                 "which the file cannot store")
+                                      .arg(FPath, value, QString::number(uint(c), 16).toUpper().rightJustified(4, u'0')));
+        Bytes.append(1, ' ').append(name).append("=\"");
+        AppendValue(value);
+        Bytes.push_back('"');
+    }
+    // Ends the start tag of an element that has children, or the whole element when it has none.
+    void EndStart(bool children) { Bytes.append(children ? ">" : "/>"); }
+    void Close(const char *element) { Bytes.append("</").append(element).append(1, '>'); }
+
+private:
+    // The characters that an attribute value escapes, the rest of ASCII as it is, and every other
+    // character in GB2312 where it has a form that reads back as itself (under GBK: U+30FB and
+    // U+2015 have none), else as a decimal character reference.
+    void AppendValue(const QString &value)
+    {
+        const QChar *text = value.constData();
+        const qsizetype n = value.size();
+        for (qsizetype i = 0; i < n; ++i) {
+            const char16_t c = text[i].unicode();
+            if (c < 0x80) {
+                switch (c) {
+                case u'\n': Bytes.append("&#10;"); break;
+                case u'\r': Bytes.append("&#13;"); break;
+                case u'\t': Bytes.append("&#9;"); break;
+                case u'"': Bytes.append("&quot;"); break;
+                case u'<': Bytes.append("&lt;"); break;
+                case u'>': Bytes.append("&gt;"); break;
+                case u'&': Bytes.append("&amp;"); break;
+                default: Bytes.push_back(char(c)); break;
+                }
+                continue;
+            }
+            char32_t code = c;
+            if (QChar::isHighSurrogate(c) && i + 1 < n && text[i + 1].isLowSurrogate())
+                code = QChar::surrogateToUcs4(c, text[++i].unicode());
+            char bytes[8];
+            if (const std::size_t count = Gb2312Form(code, bytes))
+                Bytes.append(bytes, count);
+            else
+                Bytes.append("&#").append(std::to_string(std::uint32_t(code))).append(1, ';');
+        }
+    }
+
+    QString FPath;
+};
 
 // The system's reason for a failed call, in English whatever the user's locale.
 QString SystemReason(int error)
@@ -557,46 +597,36 @@ void TManager::LoadFromFile(const QString &path)
 
 QByteArray TManager::SaveToBytes(const QString &path) const
 {
-    Document document(xmlNewDoc(Xml("1.0")));
-    xmlNode *root = xmlNewDocNode(document.get(), nullptr, Xml("TManager"), nullptr);
-    xmlDocSetRootElement(document.get(), root);
-    // A text that XML cannot hold would make a file that no longer loads: refuse to write it.
-    const auto set = [&path](xmlNode *element, const char *name, const QString &value) {
-        if (const char32_t c = UnstorableCharacter(value))
-            throw EFileWriteError(QStringLiteral("Cannot write file %1: the text \"%2\" holds the character U+%3, "
-                                                 "which the file cannot store")
-                                      .arg(path, value, QString::number(uint(c), 16).toUpper().rightJustified(4, u'0')));
-        SetAttribute(element, name, value);
-    };
-    set(root, "Version", Version);
-    set(root, "CopyRight", CopyRight);
-    set(root, "Remark", Remark);
-    set(root, "IsAtTop", IsAtTop ? QStringLiteral("fsStayOnTop") : QStringLiteral("fsNormal"));
+    TDocumentWriter writer(path);
+    writer.Bytes.reserve(64 + 200 * UnitTypes.size());
+    writer.Bytes.append("<?xml version=\"1.0\" encoding=\"GB2312\"?>\n");
+    writer.Open("TManager");
+    writer.Attribute("Version", Version);
+    writer.Attribute("CopyRight", CopyRight);
+    writer.Attribute("Remark", Remark);
+    writer.Attribute("IsAtTop", IsAtTop ? QStringLiteral("fsStayOnTop") : QStringLiteral("fsNormal"));
+    writer.EndStart(!UnitTypes.empty());
     for (const auto &unitType : UnitTypes) {
-        xmlNode *group = xmlNewChild(root, nullptr, Xml("TUnitType"), nullptr);
-        set(group, "Name", unitType->Name());
-        set(group, "InternationalUnit", unitType->InternationalUnit);
-        set(group, "Visible", unitType->Visible ? QStringLiteral("IsVisible") : QStringLiteral("UnVisible"));
-        set(group, "Remark", unitType->Remark);
+        writer.Open("TUnitType");
+        writer.Attribute("Name", unitType->Name());
+        writer.Attribute("InternationalUnit", unitType->InternationalUnit);
+        writer.Attribute("Visible", unitType->Visible ? QStringLiteral("IsVisible") : QStringLiteral("UnVisible"));
+        writer.Attribute("Remark", unitType->Remark);
+        writer.EndStart(!unitType->Units.empty());
         for (const auto &unit : unitType->Units) {
-            xmlNode *element = xmlNewChild(group, nullptr, Xml("TUnit"), nullptr);
-            set(element, "Name", unit->Name());
-            set(element, "Dynameter", numtext::FormatFloat(unit->Dynameter));
-            set(element, "Remark", unit->Remark);
+            writer.Open("TUnit");
+            writer.Attribute("Name", unit->Name());
+            writer.Attribute("Dynameter", numtext::FormatFloat(unit->Dynameter));
+            writer.Attribute("Remark", unit->Remark);
+            writer.EndStart(false);
         }
+        if (!unitType->Units.empty())
+            writer.Close("TUnitType");
     }
-
-    // Characters that the file's encoding cannot hold as they are read back are written as
-    // character references.
-    struct BufferDeleter {
-        void operator()(xmlBuffer *buffer) const { xmlBufferFree(buffer); }
-    };
-    const std::unique_ptr<xmlBuffer, BufferDeleter> buffer(xmlBufferCreate());
-    xmlOutputBuffer *output = buffer ? xmlOutputBufferCreateBuffer(buffer.get(), Gb2312Writer()) : nullptr;
-    const int size = output ? xmlSaveFormatFileTo(output, document.get(), "GB2312", 0) : -1;   // closes output
-    if (size <= 0)
-        throw EFileWriteError(QStringLiteral("Cannot write file %1: the catalogue cannot be encoded as GB2312").arg(path));
-    return QByteArray(reinterpret_cast<const char *>(xmlBufferContent(buffer.get())), xmlBufferLength(buffer.get()));
+    if (!UnitTypes.empty())
+        writer.Close("TManager");
+    writer.Bytes.push_back('\n');
+    return QByteArray::fromStdString(writer.Bytes);
 }
 
 void TManager::LoadFromBytes(const QByteArray &content)

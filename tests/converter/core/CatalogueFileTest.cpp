@@ -8,7 +8,10 @@
 #include <QFileInfo>
 #include <csignal>
 #include <cstdlib>
+#include <cstdint>
 #include <libxml/parser.h>
+#include <libxml/tree.h>
+#include <vector>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -138,6 +141,113 @@ TManager WriterFixture()
 TEST_F(CatalogueFileTest, WrittenBytesStayThoseOfTheFixture)
 {
     EXPECT_EQ(Dump(WriterFixture()), ReadBytes(Data("saved.xml")));
+}
+
+// The same catalogue as libxml2's own serializer writes a tree of its elements in GB2312.
+QByteArray Libxml2Bytes(const TManager &manager)
+{
+    const auto text = [](const QString &value) { return value.toUtf8(); };
+    const auto xml = [](const QByteArray &bytes) { return reinterpret_cast<const xmlChar *>(bytes.constData()); };
+    xmlDoc *document = xmlNewDoc(xml("1.0"));
+    xmlNode *root = xmlNewDocNode(document, nullptr, xml("TManager"), nullptr);
+    xmlDocSetRootElement(document, root);
+    const auto set = [&](xmlNode *element, const char *name, const QString &value) {
+        xmlNewProp(element, reinterpret_cast<const xmlChar *>(name), xml(text(value)));
+    };
+    set(root, "Version", manager.Version);
+    set(root, "CopyRight", manager.CopyRight);
+    set(root, "Remark", manager.Remark);
+    set(root, "IsAtTop", manager.IsAtTop ? QStringLiteral("fsStayOnTop") : QStringLiteral("fsNormal"));
+    for (const auto &group : manager.UnitTypes) {
+        xmlNode *element = xmlNewChild(root, nullptr, xml("TUnitType"), nullptr);
+        set(element, "Name", group->Name());
+        set(element, "InternationalUnit", group->InternationalUnit);
+        set(element, "Visible", group->Visible ? QStringLiteral("IsVisible") : QStringLiteral("UnVisible"));
+        set(element, "Remark", group->Remark);
+        for (const auto &unit : group->Units) {
+            xmlNode *child = xmlNewChild(element, nullptr, xml("TUnit"), nullptr);
+            set(child, "Name", unit->Name());
+            set(child, "Dynameter", numtext::FormatFloat(unit->Dynameter));
+            set(child, "Remark", unit->Remark);
+        }
+    }
+    xmlChar *dumped = nullptr;
+    int size = 0;
+    xmlDocDumpMemoryEnc(document, &dumped, &size, "GB2312");
+    const QByteArray bytes(reinterpret_cast<const char *>(dumped), size);
+    xmlFree(dumped);
+    xmlFreeDoc(document);
+    return bytes;
+}
+
+// Whether a character's GB2312 bytes read back as it under GBK, or it has none; only where they
+// do not (U+30FB, U+2015) does the writer part from plain GB2312.
+bool PlainGb2312KeepsIt(char32_t c)
+{
+    const QByteArray utf8 = QString::fromUcs4(&c, 1).toUtf8();
+    iconv_t to = iconv_open("GB2312", "UTF-8"), back = iconv_open("UTF-8", "GBK");
+    char gb[8], again[8];
+    char *in = const_cast<char *>(utf8.constData()), *out = gb;
+    std::size_t inLeft = std::size_t(utf8.size()), outLeft = sizeof gb;
+    bool keeps = iconv(to, &in, &inLeft, &out, &outLeft) == std::size_t(-1);   // none: a reference either way
+    if (!keeps) {
+        char *from = gb, *into = again;
+        std::size_t fromLeft = sizeof gb - outLeft, intoLeft = sizeof again;
+        keeps = iconv(back, &from, &fromLeft, &into, &intoLeft) != std::size_t(-1) &&
+                QByteArray(again, qsizetype(sizeof again - intoLeft)) == utf8;
+    }
+    iconv_close(to);
+    iconv_close(back);
+    return keeps;
+}
+
+TEST_F(CatalogueFileTest, WrittenBytesAreThoseOfLibxml2sSerializer)
+{
+    const char32_t candidates[] = {
+        U'a', U'Z', U'0', U' ', U'<', U'>', U'&', U'"', U'\'', U'\t', U'\n', U'\r', U';', U'#', 0x7F,
+        U'é', U'µ', U'²', U'°', U'×', U'·', 0x85, 0xA0, U'中', U'文', U'单', U'位', U'　', U'～', U'①',
+        U'堃', U'綫', U'數', U'ひ', U'カ', U'Ω', U'α', U'Я', U'€', 0xE000, 0xFFFD, 0x1F600, 0x20000,
+        U'・', U'―', U'—', U'‖', U'〃',
+    };
+    std::vector<char32_t> pool;
+    for (char32_t c : candidates)
+        if (PlainGb2312KeepsIt(c))
+            pool.push_back(c);
+    ASSERT_GT(pool.size(), 40u);
+    std::uint32_t seed = 7;
+    const auto next = [&seed](std::uint32_t bound) {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 8) % bound;
+    };
+    const auto text = [&] {
+        QString value;
+        for (std::uint32_t k = next(12); k > 0; --k) {
+            const char32_t c = pool[next(std::uint32_t(pool.size()))];
+            value += QString::fromUcs4(&c, 1);
+        }
+        return value;
+    };
+    for (int round = 0; round < 200; ++round) {
+        TManager manager;
+        manager.IsAtTop = next(2);
+        manager.Remark = text();
+        for (std::uint32_t g = next(5); g > 0; --g) {
+            auto group = std::make_unique<TUnitType>();
+            group->SetName(text());
+            group->InternationalUnit = text();
+            group->Remark = text();
+            group->Visible = next(2);
+            TUnitType *target = manager.AppendUnitType(group);
+            for (std::uint32_t u = next(6); target && u > 0; --u) {
+                auto unit = std::make_unique<TUnit>();
+                unit->SetName(text());
+                unit->Dynameter = (next(2) ? -1.0 : 1.0) * std::ldexp(double(next(1u << 20)), int(next(200)) - 100);
+                unit->Remark = text();
+                target->AppendUnit(unit);
+            }
+        }
+        ASSERT_EQ(Dump(manager), Libxml2Bytes(manager)) << "round " << round;
+    }
 }
 
 TEST_F(CatalogueFileTest, EmptyCatalogueIsAnEmptyRootAndReadsBackEmpty)
