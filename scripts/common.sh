@@ -2,7 +2,7 @@
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 PACKAGES=(cmake g++ make pkg-config qt6-base-dev libgl-dev libxml2-dev libgtest-dev libgmock-dev
-          libbenchmark-dev fonts-arphic-uming xdg-utils locales
+          fonts-arphic-uming xdg-utils locales
           clang-14 libclang-rt-14-dev llvm-14)   # fuzz targets: clang, libFuzzer and sanitizer runtimes, symbolizer
 # Parallel build and test jobs; set JOBS to share the machine.
 JOBS="${JOBS:-$(nproc)}"
