@@ -598,7 +598,10 @@ void TManager::LoadFromFile(const QString &path)
 QByteArray TManager::SaveToBytes(const QString &path) const
 {
     TDocumentWriter writer(path);
-    writer.Bytes.reserve(64 + 200 * UnitTypes.size());
+    std::size_t elements = 1 + UnitTypes.size();
+    for (const auto &unitType : UnitTypes)
+        elements += unitType->Units.size();
+    writer.Bytes.reserve(128 * elements);   // about what an element takes, so that it seldom grows
     writer.Bytes.append("<?xml version=\"1.0\" encoding=\"GB2312\"?>\n");
     writer.Open("TManager");
     writer.Attribute("Version", Version);
