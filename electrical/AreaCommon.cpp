@@ -4,14 +4,6 @@
 
 namespace voltaric {
 
-bool allFinite(std::initializer_list<double> values)
-{
-    for (double v : values)
-        if (!std::isfinite(v))
-            return false;
-    return true;
-}
-
 std::optional<float> singleRound(double value)
 {
     // The largest float plus half its last step: from here on, rounding gives an infinity.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -58,6 +59,20 @@ TEST(Calculation, StepsReturnTheirPlainResults)
     EXPECT_EQ(c.sub(0.3, 0.1), 0.3 - 0.1);
     EXPECT_EQ(c.single(1.0 / 3), 1.0f / 3);
     EXPECT_TRUE(c.ok());
+}
+
+TEST(SingleRound, KeepsTheFloatRangeOnly)
+{
+    const double maxFloat = FLT_MAX;
+    EXPECT_EQ(singleRound(maxFloat), FLT_MAX);
+    EXPECT_EQ(singleRound(-maxFloat), -FLT_MAX);
+    EXPECT_EQ(singleRound(0x1.fffffefffffffp127), FLT_MAX);   // rounds down to the largest float
+    EXPECT_FALSE(singleRound(0x1.ffffffp127));                // halfway rounds to even: infinity
+    EXPECT_FALSE(singleRound(1e39));
+    EXPECT_FALSE(singleRound(std::numeric_limits<double>::quiet_NaN()));
+    EXPECT_FALSE(singleRound(-std::numeric_limits<double>::infinity()));
+    EXPECT_EQ(singleRound(1e-50), 0.0f);
+    EXPECT_EQ(singleRound(0.1), 0.1f);
 }
 
 } // namespace

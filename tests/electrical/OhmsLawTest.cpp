@@ -1,10 +1,8 @@
-#include "electrical/AreaCommon.h"
 #include "electrical/OhmsLaw.h"
 #include "QStringPrint.h"
 
 #include <gtest/gtest.h>
 
-#include <cfloat>
 #include <cmath>
 #include <limits>
 
@@ -149,22 +147,6 @@ TEST(OhmsLaw, ValuesThatCannotBeShownAreInvalid)
             EXPECT_TRUE(std::isfinite(r->r1) && std::isfinite(r->r2) && std::isfinite(r->r3));
         }
     }
-}
-
-TEST(SingleRound, KeepsTheFloatRangeOnly)
-{
-    const double maxFloat = FLT_MAX;
-    EXPECT_EQ(singleRound(maxFloat), FLT_MAX);
-    EXPECT_EQ(singleRound(-maxFloat), -FLT_MAX);
-    EXPECT_EQ(singleRound(0x1.fffffefffffffp127), FLT_MAX);   // rounds down to the largest float
-    EXPECT_FALSE(singleRound(0x1.ffffffp127));                // halfway rounds to even: infinity
-    EXPECT_FALSE(singleRound(1e39));
-    EXPECT_FALSE(singleRound(std::numeric_limits<double>::quiet_NaN()));
-    EXPECT_FALSE(singleRound(-std::numeric_limits<double>::infinity()));
-    EXPECT_EQ(singleRound(1e-50), 0.0f);
-    EXPECT_EQ(singleRound(0.1), 0.1f);
-    EXPECT_TRUE(allFinite({1, -2, 0}));
-    EXPECT_FALSE(allFinite({1, std::nan("")}));
 }
 
 } // namespace
