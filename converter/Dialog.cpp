@@ -3,6 +3,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -18,6 +19,24 @@ TDialogHandler &Handler()
     static TDialogHandler handler;
     return handler;
 }
+
+// No button is a default that Enter presses from an edit box, yet Enter presses the button that
+// has the focus, as Space does.
+class TDialogButton : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+        if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            click();
+            return;
+        }
+        QPushButton::keyPressEvent(event);
+    }
+};
 
 constexpr Qt::WindowFlags DialogBorder = Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
     | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
@@ -67,7 +86,7 @@ TDialog::TDialog(QWidget *owner, const char *name, const QString &caption, QSize
 
 QPushButton *TDialog::Button(QWidget *parent, const char *name, const QString &caption, QRect rect)
 {
-    auto *button = new QPushButton(caption, parent);
+    auto *button = new TDialogButton(caption, parent);
     button->setObjectName(QString::fromLatin1(name));
     button->setAutoDefault(false);
     button->setDefault(false);

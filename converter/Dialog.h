@@ -57,7 +57,8 @@ protected:
 };
 
 // A dialog border of the designed client size: not resizable, no size grip, the design font.
-// Its buttons are never the default: Enter presses none of them; Escape closes as Cancel.
+// Its buttons are never the default: Enter presses only the button that has the focus; Escape
+// closes as Cancel.
 class TDialog : public QDialog {
     Q_OBJECT
 protected:

@@ -211,51 +211,68 @@ TEST(DialogDesign, OptionsDialog)
     EXPECT_FALSE(dialog.CheckBox1->isChecked());
 }
 
-// Only OK accepts; Cancel, Escape and the close box cancel; Enter in a box presses nothing.
+// Only OK accepts; Cancel, Escape and the close box cancel; Enter in a box presses nothing, while
+// Enter on a button that has the focus presses that button.
 TEST(DialogDesign, OnlyOkAccepts)
 {
-    enum class Way { Ok, Cancel, Escape, CloseBox, EnterInABox, Nothing };
+    enum class Way { Ok, Cancel, Escape, CloseBox, EnterInABox, EnterOnOk, EnterOnCancel, Nothing };
     const struct {
         Way How;
         TModalResult Result;
     } ways[] = {
         {Way::Ok, TModalResult::Ok}, {Way::Cancel, TModalResult::Cancel}, {Way::Escape, TModalResult::Cancel},
         {Way::CloseBox, TModalResult::Cancel}, {Way::EnterInABox, TModalResult::Cancel},
+        {Way::EnterOnOk, TModalResult::Ok}, {Way::EnterOnCancel, TModalResult::Cancel},
         {Way::Nothing, TModalResult::Cancel},
     };
+    const Qt::Key enterKeys[] = {Qt::Key_Return, Qt::Key_Enter};
     DialogDriver driver;
     for (const auto &way : ways) {
-        std::vector<std::unique_ptr<QDialog>> dialogs;
-        dialogs.push_back(std::make_unique<TfmUnitOpt>());
-        dialogs.push_back(std::make_unique<TfmUnitTypeOpt>());
-        dialogs.push_back(std::make_unique<TfmOption>());
-        for (const auto &dialog : dialogs) {
-            SCOPED_TRACE(dialog->objectName().toStdString() + " way " + std::to_string(int(way.How)));
-            bool stillOpen = false;
-            driver.Act = [&](QDialog &shown) {
-                QApplication::setActiveWindow(&shown);
-                switch (way.How) {
-                case Way::Ok: Click(shown, "btnOk"); break;
-                case Way::Cancel: Click(shown, "btnCancel"); break;
-                case Way::Escape: QTest::keyClick(&shown, Qt::Key_Escape); break;
-                case Way::CloseBox: shown.close(); break;
-                case Way::EnterInABox: {
-                    QWidget *box = shown.findChild<QLineEdit *>();
-                    if (!box)
-                        box = shown.findChild<TCheckListBox *>();
-                    box->setFocus();
-                    QTest::keyClick(box, Qt::Key_Return);
-                    QTest::keyClick(box, Qt::Key_Enter);
-                    stillOpen = shown.isVisible();
-                    break;
+        for (const Qt::Key enter : enterKeys) {
+            std::vector<std::unique_ptr<QDialog>> dialogs;
+            dialogs.push_back(std::make_unique<TfmUnitOpt>());
+            dialogs.push_back(std::make_unique<TfmUnitTypeOpt>());
+            dialogs.push_back(std::make_unique<TfmOption>());
+            for (const auto &dialog : dialogs) {
+                SCOPED_TRACE(dialog->objectName().toStdString() + " way " + std::to_string(int(way.How)) + " key "
+                             + std::to_string(int(enter)));
+                bool stillOpen = false;
+                driver.Act = [&](QDialog &shown) {
+                    QApplication::setActiveWindow(&shown);
+                    switch (way.How) {
+                    case Way::Ok: Click(shown, "btnOk"); break;
+                    case Way::Cancel: Click(shown, "btnCancel"); break;
+                    case Way::Escape: QTest::keyClick(&shown, Qt::Key_Escape); break;
+                    case Way::CloseBox: shown.close(); break;
+                    case Way::EnterInABox: {
+                        QWidget *box = shown.findChild<QLineEdit *>();
+                        if (!box)
+                            box = shown.findChild<TCheckListBox *>();
+                        box->setFocus();
+                        QTest::keyClick(box, enter);
+                        stillOpen = shown.isVisible();
+                        break;
+                    }
+                    case Way::EnterOnOk:
+                    case Way::EnterOnCancel: {
+                        auto *button = shown.findChild<QPushButton *>(way.How == Way::EnterOnOk ? "btnOk" : "btnCancel");
+                        button->setFocus();
+                        EXPECT_TRUE(button->hasFocus());
+                        QTest::keyClick(button, enter);
+                        stillOpen = shown.isVisible();
+                        break;
+                    }
+                    case Way::Nothing: break;
+                    }
+                };
+                EXPECT_EQ(ShowModal(*dialog), way.Result);
+                EXPECT_FALSE(dialog->isVisible());
+                if (way.How == Way::EnterInABox) {
+                    EXPECT_TRUE(stillOpen);
                 }
-                case Way::Nothing: break;
+                if (way.How == Way::EnterOnOk || way.How == Way::EnterOnCancel) {
+                    EXPECT_FALSE(stillOpen);   // the key itself closed it
                 }
-            };
-            EXPECT_EQ(ShowModal(*dialog), way.Result);
-            EXPECT_FALSE(dialog->isVisible());
-            if (way.How == Way::EnterInABox) {
-                EXPECT_TRUE(stillOpen);
             }
         }
     }
