@@ -4,6 +4,7 @@
 #include <QString>
 #include <exception>
 #include <functional>
+#include <new>
 
 #include "Errors.h"
 
@@ -23,8 +24,12 @@ QString ErrorBoxText(const QString &message);
 // The standard error box: the text above, the title as caption, stop icon, OK.
 void ShowException(const QString &message, QWidget *owner = nullptr);
 
-// Runs a command or control event; an error leaving it is shown in the standard
-// error box and the program goes on. Errors outside the Exception family show an empty message.
+// The class library's message for memory that ran out.
+inline QString OutOfMemoryMessage() { return QStringLiteral("Out of memory"); }
+
+// Runs a command or control event; an error leaving it is shown in the standard error box and
+// the program goes on. Memory that ran out is the class library's error; other errors outside
+// the Exception family show an empty message.
 template <class F>
 void HandleEvent(QWidget *owner, F &&handler)
 {
@@ -32,6 +37,8 @@ void HandleEvent(QWidget *owner, F &&handler)
         handler();
     } catch (const Exception &e) {
         ShowException(e.Message, owner);
+    } catch (const std::bad_alloc &) {
+        ShowException(OutOfMemoryMessage(), owner);
     } catch (const std::exception &) {
         ShowException(QString(), owner);
     }

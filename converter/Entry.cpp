@@ -5,10 +5,14 @@
 #include "NumberText.h"
 
 #include <QApplication>
+#include <csignal>
 #include <memory>
 
 int StartMensoray(const TStartOptions &options)
 {
+    // A save beyond the file-size limit then fails with its reason instead of ending the program
+    // with the edits unsaved.
+    std::signal(SIGXFSZ, SIG_IGN);
     SetApplicationTitle(QStringLiteral("Velmora单位换算器 1.0"));
     SetApplicationHelpFile(QString());
     try {
@@ -23,6 +27,9 @@ int StartMensoray(const TStartOptions &options)
     } catch (const Exception &e) {
         fmMain = nullptr;
         ShowException(e.Message);
+    } catch (const std::bad_alloc &) {
+        fmMain = nullptr;
+        ShowException(OutOfMemoryMessage());
     } catch (...) {
         fmMain = nullptr;
         ShowException(QString());

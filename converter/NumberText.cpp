@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <limits>
 #include <locale.h>
 #include <string>
 
@@ -33,6 +34,9 @@ const long double kDoubleOverflow = static_cast<long double>(DBL_MAX) + std::lde
 
 bool IsDigit(QChar c) { return c >= u'0' && c <= u'9'; }
 
+// The exact arithmetic below needs the x86 extended format.
+static_assert(std::numeric_limits<long double>::digits == 64, "long double must have a 64-bit significand");
+
 // Powers of ten that a 64-bit significand holds exactly (5^27 < 2^64).
 constexpr int kExactPowers = 27;
 
@@ -48,8 +52,17 @@ long double ExactPowerOfTen(int exponent)
     return powers[std::size_t(exponent)];
 }
 
-// Reads the number with any of the given characters as decimal separator.
-std::optional<long double> Read(const QString &text, const QChar *separators, int separatorCount)
+// A number text taken apart: where its digits stand before and after the separator, and its
+// sign and exponent.
+struct Scanned {
+    bool negative = false;
+    qsizetype integerStart = 0, integerEnd = 0, fractionStart = 0, fractionEnd = 0;
+    int exponent = 0;
+};
+
+// Takes the text apart with any of the given characters as decimal separator; nullopt when it
+// is no number text.
+std::optional<Scanned> Scan(const QString &text, const QChar *separators, int separatorCount)
 {
     const auto isSeparator = [&](QChar c) {
         for (int k = 0; k < separatorCount; ++k)
@@ -62,49 +75,54 @@ std::optional<long double> Read(const QString &text, const QChar *separators, in
     while (i < n && text[i] == u' ')
         ++i;
 
-    bool negative = false;
+    Scanned parts;
     if (i < n && (text[i] == u'+' || text[i] == u'-')) {
-        negative = text[i] == u'-';
+        parts.negative = text[i] == u'-';
         ++i;
     }
-    // The digits as they stand, and as a whole number with a decimal exponent while it fits.
-    const qsizetype integerStart = i;
+    parts.integerStart = i;
     while (i < n && IsDigit(text[i]))
         ++i;
-    const qsizetype integerEnd = i;
-    bool mantissa = integerEnd > integerStart;
-    qsizetype fractionStart = i, fractionEnd = i;
+    parts.integerEnd = i;
+    bool mantissa = parts.integerEnd > parts.integerStart;
+    parts.fractionStart = parts.fractionEnd = i;
     if (i < n && isSeparator(text[i])) {
         ++i;
         mantissa = true;
-        fractionStart = i;
+        parts.fractionStart = i;
         while (i < n && IsDigit(text[i]))
             ++i;
-        fractionEnd = i;
+        parts.fractionEnd = i;
     }
     if (!mantissa)
         return std::nullopt;
 
-    bool exponentNegative = false;
-    int exponent = 0;
     if (i < n && (text[i] == u'e' || text[i] == u'E')) {
         ++i;
+        bool negative = false;
         if (i < n && (text[i] == u'+' || text[i] == u'-')) {
-            exponentNegative = text[i] == u'-';
+            negative = text[i] == u'-';
             ++i;
         }
+        int exponent = 0;
         while (i < n && IsDigit(text[i])) {
             if (exponent >= 500)
                 return std::nullopt;
             exponent = exponent * 10 + (text[i].unicode() - u'0');
             ++i;
         }
+        parts.exponent = negative ? -exponent : exponent;
     }
     while (i < n && text[i] == u' ')
         ++i;
     if (i != n)
         return std::nullopt;
+    return parts;
+}
 
+// The value with a 64-bit significand; nullopt beyond the extended range.
+std::optional<long double> ValueOf(const QString &text, const Scanned &parts)
+{
     // Up to 19 significant digits make a whole number below 2^64, which the significand holds;
     // one multiplication or division by an exact power of ten then rounds once, as strtold does.
     std::uint64_t whole = 0;
@@ -117,30 +135,28 @@ std::optional<long double> Read(const QString &text, const QChar *separators, in
             ++significant;
         }
     };
-    take(integerStart, integerEnd);
-    take(fractionStart, fractionEnd);
-    const int scale = (exponentNegative ? -exponent : exponent) - int(fractionEnd - fractionStart);
+    take(parts.integerStart, parts.integerEnd);
+    take(parts.fractionStart, parts.fractionEnd);
+    const int scale = parts.exponent - int(parts.fractionEnd - parts.fractionStart);
     if (significant <= 19 && scale >= -kExactPowers && scale <= kExactPowers) {
         long double value = static_cast<long double>(whole);
         value = scale >= 0 ? value * ExactPowerOfTen(scale) : value / ExactPowerOfTen(-scale);
-        return negative ? -value : value;
+        return parts.negative ? -value : value;
     }
 
     std::string ascii;
-    ascii.reserve(std::size_t(n) + 8);
-    if (negative)
+    ascii.reserve(std::size_t(text.size()) + 8);
+    if (parts.negative)
         ascii += '-';
-    for (qsizetype k = integerStart; k < integerEnd; ++k)
+    for (qsizetype k = parts.integerStart; k < parts.integerEnd; ++k)
         ascii += char(text[k].unicode());
-    if (integerEnd == integerStart && fractionEnd == fractionStart)
+    if (parts.integerEnd == parts.integerStart && parts.fractionEnd == parts.fractionStart)
         ascii += '0';
     ascii += '.';
-    for (qsizetype k = fractionStart; k < fractionEnd; ++k)
+    for (qsizetype k = parts.fractionStart; k < parts.fractionEnd; ++k)
         ascii += char(text[k].unicode());
     ascii += 'e';
-    if (exponentNegative)
-        ascii += '-';
-    ascii += std::to_string(exponent);
+    ascii += std::to_string(parts.exponent);
 
     static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
     errno = 0;
@@ -148,6 +164,72 @@ std::optional<long double> Read(const QString &text, const QChar *separators, in
     if (errno == ERANGE && std::isinf(value))
         return std::nullopt;   // beyond the extended range; too small ones come back as 0 or subnormal
     return value;
+}
+
+std::optional<long double> Read(const QString &text, const QChar *separators, int separatorCount)
+{
+    const auto parts = Scan(text, separators, separatorCount);
+    return parts ? ValueOf(text, *parts) : std::nullopt;
+}
+
+// The digits of a decimal number, the first not 0, and the power of ten of the first.
+struct Decimal {
+    std::string digits;
+    int exponent = 0;
+};
+
+// The smallest magnitude whose number text is no longer that of the largest double: the largest
+// double plus half a unit of its 15th significant digit, exactly.
+const Decimal &LargestTextBound()
+{
+    static const Decimal bound = [] {
+        char buffer[400];
+        const auto end = std::to_chars(buffer, buffer + sizeof buffer, DBL_MAX, std::chars_format::fixed, 0).ptr;
+        Decimal sum{std::string(buffer, end), 0};
+        sum.exponent = int(sum.digits.size()) - 1;
+        // + 5 at the 16th digit; it carries into the 15th, which is no 9
+        sum.digits[15] = char(sum.digits[15] + 5);
+        if (sum.digits[15] > '9') {
+            sum.digits[15] = char(sum.digits[15] - 10);
+            ++sum.digits[14];
+        }
+        return sum;
+    }();
+    return bound;
+}
+
+// Whether the magnitude of the scanned text lies below the decimal number, decided on the
+// text's own digits, however many they are.
+bool MagnitudeBelow(const QString &text, const Scanned &parts, const Decimal &number)
+{
+    // The text's digits in order, integer part first, from its first one that is not 0.
+    qsizetype at = parts.integerStart;
+    const auto next = [&]() -> int {
+        if (at == parts.integerEnd)
+            at = parts.fractionStart;
+        if (at >= parts.fractionEnd && at >= parts.integerEnd)
+            return -1;
+        return text[at++].unicode() - u'0';
+    };
+    int exponent = int(parts.integerEnd - parts.integerStart) - 1 + parts.exponent;
+    int digit = next();
+    while (digit == 0) {
+        --exponent;
+        digit = next();
+    }
+    if (digit < 0)
+        return true;   // zero
+    if (exponent != number.exponent)
+        return exponent < number.exponent;
+    for (std::size_t k = 0;; ++k) {
+        const int bound = k < number.digits.size() ? number.digits[k] - '0' : 0;
+        const int own = digit < 0 ? 0 : digit;
+        if (own != bound)
+            return own < bound;
+        if (digit < 0 && k >= number.digits.size())
+            return false;   // equal
+        digit = digit < 0 ? -1 : next();
+    }
 }
 
 } // namespace
@@ -243,6 +325,18 @@ std::optional<long double> ReadStoredNumber(const QString &text)
 {
     const QChar separators[] = {u'.', u',', DecimalSeparator()};
     return Read(text, separators, 3);
+}
+
+double ReadStoredFactor(const QString &text)
+{
+    const QChar separators[] = {u'.', u',', DecimalSeparator()};
+    const auto parts = Scan(text, separators, 3);
+    const auto value = parts ? ValueOf(text, *parts) : std::nullopt;
+    if (!value)
+        throw NotAFloatError(text);
+    if (std::fabs(*value) > DBL_MAX && MagnitudeBelow(text, *parts, LargestTextBound()))
+        return parts->negative ? -DBL_MAX : DBL_MAX;
+    return ToDouble(*value);
 }
 
 double StrToFloat(const QString &text)

@@ -25,6 +25,13 @@ std::optional<long double> ReadNumber(const QString &text);
 // separator besides the one in force, so a file written under another locale still loads.
 std::optional<long double> ReadStoredNumber(const QString &text);
 
+// A factor stored in the catalogue file, read as above and held as a double: EConvertError when it
+// is no number, EOverflow beyond the range of a double. The number text of the largest doubles
+// rounds up past that range ("1.79769313486232E308"), so what lies above the largest double by
+// less than half a unit of the 15th significant digit, judged on the text's exact decimal value,
+// reads as the largest double of its sign, and every factor saved loads again.
+double ReadStoredFactor(const QString &text);
+
 // Reads number text with the separator in force as a double: EConvertError ("'%s' is not a
 // valid floating point value") when it is no number, EOverflow beyond the range of a double.
 double StrToFloat(const QString &text);

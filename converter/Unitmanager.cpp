@@ -1,18 +1,16 @@
 #include "Unitmanager.h"
 #include "Errors.h"
 #include "NumberText.h"
+#include "SafeFile.h"
 
-#include <QFile>
-#include <QFileInfo>
-#include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QStringDecoder>
 #include <algorithm>
 #include <cerrno>
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
-#include <fcntl.h>
 #include <iconv.h>
 #include <libxml/SAX2.h>
 #include <libxml/parser.h>
@@ -20,11 +18,8 @@
 #include <libxml/valid.h>
 #include <libxml/xmlerror.h>
 #include <limits>
-#include <locale.h>
-#include <string.h>
+#include <new>
 #include <string>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <utility>
 #include <vector>
 
@@ -73,6 +68,14 @@ namespace {
 
 const xmlChar *Xml(const char *text) { return reinterpret_cast<const xmlChar *>(text); }
 
+const QString OutOfMemory = QStringLiteral("Out of memory");
+
+// A failure of the file as a whole, in the form of a parse error that names no line.
+[[noreturn]] void ThrowFileFailure(const QString &reason)
+{
+    throw EDOMParseError(reason + QStringLiteral("\nLine: 0\n"));
+}
+
 struct DocumentDeleter {
     void operator()(xmlDoc *document) const { xmlFreeDoc(document); }
 };
@@ -89,6 +92,14 @@ const xmlAttr *FindAttribute(const xmlNode *element, const char *name)
     return nullptr;
 }
 
+// A text of the tree as it stands: a leading U+FEFF is a character of the text, no byte-order mark.
+QString TextOf(const xmlChar *utf8)
+{
+    static QStringDecoder decoder(QStringConverter::Utf8,
+                                  QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
+    return decoder(QByteArrayView(reinterpret_cast<const char *>(utf8)));
+}
+
 // The attribute's text; an absent attribute (or a node that is no element) is Null,
 // which cannot become text.
 QString AttributeText(const xmlNode *node, const char *name)
@@ -100,11 +111,15 @@ QString AttributeText(const xmlNode *node, const char *name)
     if (!only)
         return QString();
     if (!only->next && only->type == XML_TEXT_NODE)   // the usual case: one plain text
-        return QString::fromUtf8(reinterpret_cast<const char *>(only->content));
+        return TextOf(only->content);
     xmlChar *value = xmlNodeListGetString(node->doc, attribute->children, 1);
-    const QString text = QString::fromUtf8(reinterpret_cast<const char *>(value));
-    xmlFree(value);
-    return text;
+    if (!value)
+        return QString();   // pieces that are all empty
+    struct Releaser {
+        xmlChar *value;
+        ~Releaser() { xmlFree(value); }
+    } releaser{value};
+    return TextOf(value);
 }
 
 // The first character that XML 1.0 cannot carry at all, not even as a reference
@@ -122,20 +137,6 @@ char32_t UnstorableCharacter(const QString &text)
             return c;
     }
     return 0;
-}
-
-double ReadFactor(const QString &text)
-{
-    const auto value = numtext::ReadStoredNumber(text);
-    if (!value)
-        throw NotAFloatError(text);
-    // The number text of the largest doubles rounds up past their range ("1.79769313486232E308"):
-    // what lies above the largest double by less than half a unit of the 15th significant digit
-    // reads as the largest double, so that every factor saved loads again.
-    constexpr long double largestText = static_cast<long double>(DBL_MAX) + 5e293L;
-    if (std::fabs(*value) > DBL_MAX && std::fabs(*value) < largestText)
-        return *value < 0 ? -DBL_MAX : DBL_MAX;
-    return numtext::ToDouble(*value);
 }
 
 // White space between elements is no child node of the document.
@@ -203,6 +204,7 @@ struct FirstError {
     bool set = false;
     QString reason;
     int line = 0;
+    bool outOfMemory = false;   // libxml2's or this record's own
 };
 
 void RecordFirstError(void *data, xmlErrorPtr error)
@@ -210,14 +212,20 @@ void RecordFirstError(void *data, xmlErrorPtr error)
     auto *first = static_cast<FirstError *>(data);
     if (!error || error->level < XML_ERR_ERROR)
         return;
+    if (error->code == XML_ERR_NO_MEMORY)
+        first->outOfMemory = true;
     if (first->set) {
         if (first->line == 0)   // the encoding layer knows no line; the parser's next error does
             first->line = error->line;
         return;
     }
     first->set = true;
-    first->reason = QString::fromUtf8(error->message ? error->message : "").trimmed();
     first->line = error->line;
+    try {   // nothing may leave a callback of the parser
+        first->reason = QString::fromUtf8(error->message ? error->message : "").trimmed();
+    } catch (...) {
+        first->outOfMemory = true;
+    }
 }
 
 // Routes libxml2's errors (the encoding layer's too) to one record while a parse runs.
@@ -291,14 +299,30 @@ Document Parse(const QByteArray &content)
     };
     std::unique_ptr<xmlParserCtxt, ContextDeleter> context(xmlNewParserCtxt());
     if (!context || !context->sax)
-        throw EDOMParseError(QStringLiteral("Out of memory\nLine: 0\n"));
+        ThrowFileFailure(OutOfMemory);
     Refusal refusal;
     context->_private = &refusal;
     RefuseDeclarations(*context->sax);
     ErrorCapture capture;
     FirstError &first = capture.first;
-    Document document(xmlCtxtReadMemory(context.get(), content.constData(), int(content.size()), nullptr,
-                                        ReadingEncoding(content), XML_PARSE_NOBLANKS | XML_PARSE_NONET));
+    // Fed piece by piece: the parser then holds neither a copy of the whole file nor, for GB2312,
+    // the whole of it converted, and running out of memory on a large one is an error it reports.
+    struct Source {
+        const char *next;
+        qsizetype left;
+    } source{content.constData(), content.size()};
+    const xmlInputReadCallback read = [](void *from, char *buffer, int length) {
+        auto *rest = static_cast<Source *>(from);
+        const int count = int(std::min<qsizetype>(length, rest->left));
+        std::memcpy(buffer, rest->next, std::size_t(count));
+        rest->next += count;
+        rest->left -= count;
+        return count;
+    };
+    Document document(xmlCtxtReadIO(context.get(), read, nullptr, &source, nullptr, ReadingEncoding(content),
+                                    XML_PARSE_NOBLANKS | XML_PARSE_NONET));
+    if (first.outOfMemory || context->errNo == XML_ERR_NO_MEMORY)
+        ThrowParseError(OutOfMemory, first.line, content);
     if (refusal.set)
         ThrowParseError(QStringLiteral("DTD declarations are not allowed"), refusal.line, content);
     if (!document || !xmlDocGetRootElement(document.get())) {
@@ -432,184 +456,22 @@ private:
     QString FPath;
 };
 
-// The system's reason for a failed call, in English whatever the user's locale.
-QString SystemReason(int error)
-{
-    static const locale_t c = newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
-    return QString::fromLatin1(strerror_l(error, c));
-}
-
-class Descriptor {
-public:
-    explicit Descriptor(int fd) : fd_(fd) {}
-    ~Descriptor()
-    {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
-    Descriptor(const Descriptor &) = delete;
-    Descriptor &operator=(const Descriptor &) = delete;
-    int get() const { return fd_; }
-    int release() { return std::exchange(fd_, -1); }
-
-private:
-    int fd_;
-};
-
-[[noreturn]] void ThrowOpenError(const QString &reason)
-{
-    throw EDOMParseError(reason + QStringLiteral("\nLine: 0\n"));
-}
-
-// Reads a regular file only, after checking its size on the open file, so that neither an
-// endless device nor a huge file is read into memory. What is no regular file is not even opened
-// unless it changed since that check, and then a FIFO does not block the open.
-QByteArray ReadCatalogueFile(const QString &path)
-{
-    const QByteArray name = QFile::encodeName(path);
-    struct stat status {};
-    if (::stat(name.constData(), &status) == 0 && !S_ISREG(status.st_mode))
-        ThrowOpenError(QStringLiteral("Not a regular file"));
-    const Descriptor file(::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
-    if (file.get() < 0)
-        ThrowOpenError(SystemReason(errno));
-    if (::fstat(file.get(), &status) != 0)
-        ThrowOpenError(SystemReason(errno));
-    if (!S_ISREG(status.st_mode))
-        ThrowOpenError(QStringLiteral("Not a regular file"));
-    if (status.st_size > std::numeric_limits<int>::max())
-        ThrowOpenError(QStringLiteral("File too large"));
-    QByteArray content(qsizetype(status.st_size), Qt::Uninitialized);
-    qsizetype done = 0;
-    while (done < content.size()) {
-        const ssize_t n = ::read(file.get(), content.data() + done, std::size_t(content.size() - done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            ThrowOpenError(SystemReason(errno));
-        if (n == 0)
-            break;   // the file shrank meanwhile
-        done += n;
-    }
-    content.truncate(done);
-    return content;
-}
-
-// Writes the bytes to a new file beside the target and renames it over the target once it is
-// complete, so that a failure leaves the old file as it was. A symbolic link stays and its
-// target is replaced; a target that is no regular file is refused. Every failure names the
-// system's reason.
-void WriteReplacing(const QString &path, const QByteArray &bytes)
-{
-    const auto failure = [&path](const QString &reason) {
-        return EFileWriteError(QStringLiteral("Cannot write file %1: %2").arg(path, reason));
-    };
-    QFileInfo info(path);
-    QString target = path;
-    for (int depth = 0; depth < 40 && info.isSymLink(); ++depth) {
-        target = info.symLinkTarget();
-        info.setFile(target);
-    }
-    const QByteArray name = QFile::encodeName(target);
-    struct stat old {};
-    const bool exists = ::stat(name.constData(), &old) == 0;
-    if (!exists && errno != ENOENT)
-        throw failure(SystemReason(errno));
-    if (exists && S_ISDIR(old.st_mode))
-        throw failure(SystemReason(EISDIR));
-    if (exists && !S_ISREG(old.st_mode))
-        throw failure(QStringLiteral("Not a regular file"));
-    if (exists && ::faccessat(AT_FDCWD, name.constData(), W_OK, AT_EACCESS) != 0)
-        throw failure(SystemReason(errno));
-
-    QByteArray temporary;
-    int fd = -1;
-    for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
-        temporary = name + '.' + QByteArray::number(QRandomGenerator::global()->generate(), 36);
-        fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0 && errno != EEXIST)
-            break;
-    }
-    if (fd < 0)
-        throw failure(SystemReason(errno));
-    struct Temporary {
-        Descriptor file;
-        const QByteArray &name;
-        bool renamed = false;
-        ~Temporary()
-        {
-            if (!renamed)
-                ::unlink(name.constData());
-        }
-    } written{Descriptor(fd), temporary};
-
-    if (exists) {
-        // The old file's owner, group and mode, as far as the system lets this user set them.
-        if (::fchown(fd, old.st_uid, old.st_gid) != 0 && ::fchown(fd, uid_t(-1), old.st_gid) != 0) {
-            // the new file keeps this user's owner and group
-        }
-        if (::fchmod(fd, old.st_mode & 07777) != 0) {
-            // and the mode it was made with
-        }
-    }
-    const char *data = bytes.constData();
-    qsizetype left = bytes.size();
-    while (left > 0) {
-        const ssize_t n = ::write(fd, data, std::size_t(left));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            throw failure(SystemReason(n < 0 ? errno : EIO));
-        data += n;
-        left -= n;
-    }
-    if (::fsync(fd) != 0)
-        throw failure(SystemReason(errno));
-    if (::close(written.file.release()) != 0)
-        throw failure(SystemReason(errno));
-    if (::rename(temporary.constData(), name.constData()) != 0)
-        throw failure(SystemReason(errno));
-    written.renamed = true;
-}
-
-} // namespace
-
-bool HasAttribute(const _xmlNode *element, const QString &name)
-{
-    return FindAttribute(element, name.toUtf8().constData()) != nullptr;
-}
-
-bool CatalogueFileExists(const QString &path)
-{
-    struct stat status {};
-    return ::stat(QFile::encodeName(path).constData(), &status) == 0 && S_ISREG(status.st_mode);
-}
-
-void TManager::SaveToFile(const QString &path) const
-{
-    WriteReplacing(path, SaveToBytes(path));
-}
-
-void TManager::LoadFromFile(const QString &path)
-{
-    LoadFromBytes(ReadCatalogueFile(path));
-}
-
-QByteArray TManager::SaveToBytes(const QString &path) const
+// The whole document, as SaveToFile writes it.
+std::string DocumentBytes(const TManager &manager, const QString &path)
 {
     TDocumentWriter writer(path);
-    std::size_t elements = 1 + UnitTypes.size();
-    for (const auto &unitType : UnitTypes)
+    std::size_t elements = 1 + manager.UnitTypes.size();
+    for (const auto &unitType : manager.UnitTypes)
         elements += unitType->Units.size();
     writer.Bytes.reserve(128 * elements);   // about what an element takes, so that it seldom grows
     writer.Bytes.append("<?xml version=\"1.0\" encoding=\"GB2312\"?>\n");
     writer.Open("TManager");
-    writer.Attribute("Version", Version);
-    writer.Attribute("CopyRight", CopyRight);
-    writer.Attribute("Remark", Remark);
-    writer.Attribute("IsAtTop", IsAtTop ? QStringLiteral("fsStayOnTop") : QStringLiteral("fsNormal"));
-    writer.EndStart(!UnitTypes.empty());
-    for (const auto &unitType : UnitTypes) {
+    writer.Attribute("Version", manager.Version);
+    writer.Attribute("CopyRight", manager.CopyRight);
+    writer.Attribute("Remark", manager.Remark);
+    writer.Attribute("IsAtTop", manager.IsAtTop ? QStringLiteral("fsStayOnTop") : QStringLiteral("fsNormal"));
+    writer.EndStart(!manager.UnitTypes.empty());
+    for (const auto &unitType : manager.UnitTypes) {
         writer.Open("TUnitType");
         writer.Attribute("Name", unitType->Name());
         writer.Attribute("InternationalUnit", unitType->InternationalUnit);
@@ -626,46 +488,91 @@ QByteArray TManager::SaveToBytes(const QString &path) const
         if (!unitType->Units.empty())
             writer.Close("TUnitType");
     }
-    if (!UnitTypes.empty())
+    if (!manager.UnitTypes.empty())
         writer.Close("TManager");
     writer.Bytes.push_back('\n');
-    return QByteArray::fromStdString(writer.Bytes);
+    return std::move(writer.Bytes);
+}
+
+
+} // namespace
+
+bool HasAttribute(const _xmlNode *element, const QString &name)
+{
+    return FindAttribute(element, name.toUtf8().constData()) != nullptr;
+}
+
+bool CatalogueFileExists(const QString &path) { return IsRegularFile(path); }
+
+void TManager::SaveToFile(const QString &path) const
+{
+    const auto failure = [&path](const QString &reason) {
+        return EFileWriteError(QStringLiteral("Cannot write file %1: %2").arg(path, reason));
+    };
+    try {
+        const std::string bytes = DocumentBytes(*this, path);
+        ReplaceFile(path, QByteArrayView(bytes.data(), qsizetype(bytes.size())));
+    } catch (const EFileError &error) {
+        throw failure(error.Message);
+    } catch (const std::bad_alloc &) {
+        throw failure(OutOfMemory);
+    }
+}
+
+void TManager::LoadFromFile(const QString &path)
+{
+    QByteArray content;
+    try {
+        content = ReadRegularFile(path);
+    } catch (const EFileError &error) {
+        ThrowFileFailure(error.Message);
+    }
+    LoadFromBytes(content);
+}
+
+QByteArray TManager::SaveToBytes(const QString &path) const
+{
+    return QByteArray::fromStdString(DocumentBytes(*this, path));
 }
 
 void TManager::LoadFromBytes(const QByteArray &content)
 {
-    if (content.size() > std::numeric_limits<int>::max())
-        throw EDOMParseError(QStringLiteral("File too large\nLine: 0\n"));
-    const Document document = Parse(content);
+    try {
+        if (content.size() > std::numeric_limits<int>::max())
+            ThrowFileFailure(QStringLiteral("File too large"));
+        const Document document = Parse(content);
 
-    UnitTypes.clear();
-    const xmlNode *root = xmlDocGetRootElement(document.get());
-    UnitTypes.reserve(xmlChildElementCount(const_cast<xmlNode *>(root)));
-    if (HasAttribute(root, QStringLiteral("IsAtTop")))
-        IsAtTop = AttributeText(root, "IsAtTop") == QLatin1String("fsStayOnTop");
+        UnitTypes.clear();
+        const xmlNode *root = xmlDocGetRootElement(document.get());
+        UnitTypes.reserve(xmlChildElementCount(const_cast<xmlNode *>(root)));
+        if (HasAttribute(root, QStringLiteral("IsAtTop")))
+            IsAtTop = AttributeText(root, "IsAtTop") == QLatin1String("fsStayOnTop");
 
-    for (const xmlNode *groupNode = root->children; groupNode; groupNode = groupNode->next) {
-        if (!IsChild(groupNode))
-            continue;
-        auto unitType = std::make_unique<TUnitType>();
-        unitType->SetName(AttributeText(groupNode, "Name"));
-        unitType->InternationalUnit = AttributeText(groupNode, "InternationalUnit");
-        unitType->Visible = AttributeText(groupNode, "Visible") != QLatin1String("UnVisible");
-        unitType->Remark = AttributeText(groupNode, "Remark");
-        // A refused group still reads its units, then goes with them.
-        TUnitType *target = AppendUnitType(unitType);
-        if (!target)
-            target = unitType.get();
-        target->Units.reserve(xmlChildElementCount(const_cast<xmlNode *>(groupNode)));
-
-        for (const xmlNode *unitNode = groupNode->children; unitNode; unitNode = unitNode->next) {
-            if (!IsChild(unitNode))
+        for (const xmlNode *groupNode = root->children; groupNode; groupNode = groupNode->next) {
+            if (!IsChild(groupNode))
                 continue;
-            auto unit = std::make_unique<TUnit>();
-            unit->SetName(AttributeText(unitNode, "Name"));
-            unit->Dynameter = ReadFactor(AttributeText(unitNode, "Dynameter"));
-            unit->Remark = AttributeText(unitNode, "Remark");
-            target->AppendUnit(unit);
+            auto unitType = std::make_unique<TUnitType>();
+            unitType->SetName(AttributeText(groupNode, "Name"));
+            unitType->InternationalUnit = AttributeText(groupNode, "InternationalUnit");
+            unitType->Visible = AttributeText(groupNode, "Visible") != QLatin1String("UnVisible");
+            unitType->Remark = AttributeText(groupNode, "Remark");
+            // A refused group still reads its units, then goes with them.
+            TUnitType *target = AppendUnitType(unitType);
+            if (!target)
+                target = unitType.get();
+            target->Units.reserve(xmlChildElementCount(const_cast<xmlNode *>(groupNode)));
+
+            for (const xmlNode *unitNode = groupNode->children; unitNode; unitNode = unitNode->next) {
+                if (!IsChild(unitNode))
+                    continue;
+                auto unit = std::make_unique<TUnit>();
+                unit->SetName(AttributeText(unitNode, "Name"));
+                unit->Dynameter = numtext::ReadStoredFactor(AttributeText(unitNode, "Dynameter"));
+                unit->Remark = AttributeText(unitNode, "Remark");
+                target->AppendUnit(unit);
+            }
         }
+    } catch (const std::bad_alloc &) {
+        ThrowFileFailure(OutOfMemory);
     }
 }

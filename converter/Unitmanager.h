@@ -1,12 +1,13 @@
 #pragma once
 // The converter's catalogue: groups of units with factors, and its file "Unit.XML".
 #include <QByteArray>
-#include <QHash>
+#include <QHashFunctions>
 #include <QString>
 #include <QStringList>
 #include <algorithm>
 #include <cstddef>
 #include <memory>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -43,7 +44,8 @@ private:
 
 // An ordered list that owns its entries, with an index by name beside it: the first entry
 // of each name, in list order. Every change of the list or of an entry's name keeps it right,
-// so finding by name takes constant time, however long the list.
+// so finding by name takes constant time, however long the list. A change that runs out of
+// memory changes nothing.
 template <class T>
 class TNamedList {
 public:
@@ -73,7 +75,11 @@ public:
     typename Entries::const_iterator end() const { return FEntries.end(); }
 
     // The first entry whose name is exactly that text, or null.
-    T *firstNamed(const QString &name) const { return FFirst.value(name, nullptr); }
+    T *firstNamed(const QString &name) const
+    {
+        const auto found = FFirst.find(name);
+        return found == FFirst.end() ? nullptr : found->second;
+    }
     // The index of the entry, -1 when it is not in the list.
     qsizetype indexOf(const T *entry) const
     {
@@ -87,25 +93,22 @@ public:
     void reserve(std::size_t count)
     {
         FEntries.reserve(count);
-        FFirst.reserve(qsizetype(count));
+        FFirst.reserve(count);
     }
     // Takes the entry (not null, in no list) at the end, whatever its name.
     void push_back(std::unique_ptr<T> entry)
     {
-        T *&first = FFirst[entry->FName];
-        if (!first)
-            first = entry.get();
-        Take(std::move(entry));
+        const auto [first, added] = FFirst.try_emplace(entry->FName, entry.get());
+        Take(entry, added ? first : FFirst.end());
     }
     // Takes the entry (not null, in no list) at the end when no entry of its name is in the
     // list, with one look-up; otherwise returns false and the entry stays with the caller.
     bool appendUnique(std::unique_ptr<T> &entry)
     {
-        T *&first = FFirst[entry->FName];
-        if (first)
+        const auto [first, added] = FFirst.try_emplace(entry->FName, entry.get());
+        if (!added)
             return false;
-        first = entry.get();
-        Take(std::move(entry));
+        Take(entry, first);
         return true;
     }
     // Takes the entry at the index out of the list and hands it to the caller.
@@ -114,7 +117,7 @@ public:
         std::unique_ptr<T> entry = std::move(FEntries[index]);
         FEntries.erase(FEntries.begin() + std::ptrdiff_t(index));
         entry->FList = nullptr;
-        if (FFirst.value(entry->FName) == entry.get())
+        if (firstNamed(entry->FName) == entry.get())
             Reindex(entry->FName, index);   // none before it carries its name
         return entry;
     }
@@ -140,38 +143,53 @@ public:
 private:
     friend class TNamedEntry<T>;
 
-    void Take(std::unique_ptr<T> entry)
+    struct NameHash {
+        std::size_t operator()(const QString &name) const noexcept { return qHash(name); }
+    };
+    using Index = std::unordered_map<QString, T *, NameHash>;
+
+    // Appends the entry; added is its place in the index, made for it, or the end. When the list
+    // cannot grow, that place goes again and the entry stays with the caller.
+    void Take(std::unique_ptr<T> &entry, typename Index::iterator added)
     {
-        entry->FList = this;
-        FEntries.push_back(std::move(entry));
+        T *taken = entry.get();
+        try {
+            FEntries.push_back(std::move(entry));
+        } catch (...) {
+            if (added != FFirst.end())
+                FFirst.erase(added);
+            throw;
+        }
+        taken->FList = this;
     }
 
     void Rename(T *entry, const QString &name)
     {
         if (entry->FName == name)
             return;
+        // The one step that takes memory comes first.
+        const bool taken = !FFirst.try_emplace(name, entry).second;
         const QString old = std::exchange(entry->FName, name);
-        if (FFirst.value(old) == entry)
+        if (firstNamed(old) == entry)
             Reindex(old);
-        if (FFirst.contains(name))
+        if (taken)
             Reindex(name);   // the entry or the one that had the name first, whichever comes earlier
-        else
-            FFirst.insert(name, entry);
     }
-    // Finds the first entry of that name from the index on (none before it carries the name).
+    // Finds the first entry of a name in the index from the index on (none before it carries it).
     void Reindex(const QString &name, std::size_t from = 0)
     {
+        const auto first = FFirst.find(name);
         for (std::size_t i = from; i < FEntries.size(); ++i) {
             if (FEntries[i]->FName == name) {
-                FFirst.insert(name, FEntries[i].get());
+                first->second = FEntries[i].get();
                 return;
             }
         }
-        FFirst.remove(name);
+        FFirst.erase(first);
     }
 
     Entries FEntries;
-    QHash<QString, T *> FFirst;
+    Index FFirst;
 };
 
 class TUnit : public TNamedEntry<TUnit> {

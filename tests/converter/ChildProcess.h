@@ -3,6 +3,8 @@
 // without end or allocates beyond measure fails that child instead of the machine.
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
+#include <sys/wait.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -30,3 +32,52 @@ inline void BoundChild(std::size_t extra, unsigned seconds = 60)
         std::_Exit(91);
     alarm(seconds);
 }
+
+// How many bytes more than now the address space of a child process that runs work maps at its
+// peak; 0 when that cannot be told.
+inline std::size_t PeakGrowth(const std::function<void()> &work)
+{
+    int pipeEnds[2];
+    if (pipe(pipeEnds) != 0)
+        return 0;
+    const pid_t child = fork();
+    if (child == 0) {
+        close(pipeEnds[0]);
+        const std::size_t before = MappedBytes();
+        work();
+        std::size_t peak = 0;
+        if (std::FILE *status = std::fopen("/proc/self/status", "r")) {
+            char line[256];
+            while (std::fgets(line, sizeof line, status))
+                if (std::sscanf(line, "VmPeak: %zu kB", &peak) == 1)
+                    break;
+            std::fclose(status);
+        }
+        const std::size_t growth = peak * 1024 > before ? peak * 1024 - before : 0;
+        const bool written = write(pipeEnds[1], &growth, sizeof growth) == ssize_t(sizeof growth);
+        std::_Exit(written ? 0 : 1);
+    }
+    close(pipeEnds[1]);
+    std::size_t growth = 0;
+    if (child < 0 || read(pipeEnds[0], &growth, sizeof growth) != ssize_t(sizeof growth))
+        growth = 0;
+    close(pipeEnds[0]);
+    int status = 0;
+    if (child > 0)
+        waitpid(child, &status, 0);
+    return growth;
+}
+
+// Whether an allocation beyond the bound fails as one: the address sanitizer ends the process
+// instead, so tests of memory that runs out have nothing to check under it.
+#if defined(__SANITIZE_ADDRESS__)
+inline constexpr bool kAllocationsFailUnderABound = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+inline constexpr bool kAllocationsFailUnderABound = false;
+#else
+inline constexpr bool kAllocationsFailUnderABound = true;
+#endif
+#else
+inline constexpr bool kAllocationsFailUnderABound = true;
+#endif

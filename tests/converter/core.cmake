@@ -5,6 +5,7 @@ add_executable(mensoray_core_tests
   ${CMAKE_CURRENT_LIST_DIR}/core/ConversionTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/core/CatalogueTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/core/CatalogueFileTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/core/SafeFileTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/core/DefaultCatalogueTest.cpp)
 target_link_libraries(mensoray_core_tests PRIVATE mensoray_core mensoray_default_catalogue GTest::gtest_main)
 target_compile_definitions(mensoray_core_tests PRIVATE

@@ -321,6 +321,37 @@ TEST_F(CatalogueFileTest, TextsOutsideGb2312AndXmlSpecialsSurvive)
     EXPECT_EQ(loaded.UnitTypes[0]->Units[0]->Remark, odd[0]);
 }
 
+// U+FEFF at the start of a text is a character of it, not a byte-order mark to drop.
+TEST_F(CatalogueFileTest, ALeadingU_FEFFStaysInEveryText)
+{
+    const QChar bom(char16_t(0xFEFF));
+    const QString texts[] = {QString(bom), QString(bom) + bom + QStringLiteral("x"), bom + QStringLiteral("千克"),
+                             QStringLiteral("a") + bom};
+    for (const QString &text : texts) {
+        SCOPED_TRACE(text.size());
+        TManager manager;
+        TUnitType *group = AddGroup(manager, text);
+        group->InternationalUnit = text;
+        group->Remark = text;
+        AddUnit(*group, text, 2, text);
+        manager.SaveToFile(Path());
+        const QByteArray first = ReadBytes(Path());
+
+        const TManager loaded = Load(Path());
+        ASSERT_EQ(loaded.UnitTypes.size(), 1u);
+        const TUnitType &back = *loaded.UnitTypes[0];
+        EXPECT_EQ(back.Name(), text);
+        EXPECT_EQ(back.InternationalUnit, text);
+        EXPECT_EQ(back.Remark, text);
+        ASSERT_EQ(back.Units.size(), 1u);
+        EXPECT_EQ(back.Units[0]->Name(), text);
+        EXPECT_EQ(back.Units[0]->Remark, text);
+        EXPECT_EQ(loaded.FindUnitType(text), &back);
+        loaded.SaveToFile(Path());
+        EXPECT_EQ(ReadBytes(Path()), first);
+    }
+}
+
 TEST_F(CatalogueFileTest, FactorsWrittenUnderEitherSeparatorLoadUnderTheOther)
 {
     for (QChar writer : {QChar(u','), QChar(u'.')}) {
@@ -354,7 +385,13 @@ TEST_F(CatalogueFileTest, FactorsJustPastTheLargestDoubleReadAsTheLargestDouble)
     EXPECT_EQ(loaded.UnitTypes[0]->Units[1]->Dynameter, -DBL_MAX);
     EXPECT_EQ(loaded.UnitTypes[0]->Units[2]->Dynameter, DBL_MAX);   // its text rounds up as well
 
-    // Up to half a unit of the 15th significant digit above (1.79769313486232070…E308), no further.
+    // Up to half a unit of the 15th significant digit above, no further: the bound is the largest
+    // double plus 5E293, exactly 1797693134862320708145…858368 (309 digits), decided on the text's
+    // own digits, also where 19 of them and a 64-bit significand cannot tell the two sides apart.
+#define BOUND_DIGITS                                                                                            \
+    "179769313486232070814527423731704356798070567525844996598917476803157260780028538760589558632766878171540" \
+    "458953514382464234321326889464182768467546703537516986049910576551282076245490090389328944075868508455133" \
+    "942304583236903222948165808559332123348274797826204144723168738177180919299881250404026184124858"
     const struct {
         const char *text;
         double value;   // 0: the overflow error
@@ -367,11 +404,25 @@ TEST_F(CatalogueFileTest, FactorsJustPastTheLargestDoubleReadAsTheLargestDouble)
          "000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
          "000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
          "000000000000", DBL_MAX},
+        {"1.7976931348623207079786E308", DBL_MAX},
+        {"1.7976931348623207080000E308", DBL_MAX},
+        {"1.7976931348623207081452E308", DBL_MAX},
+        {"-1.7976931348623207081452E308", -DBL_MAX},
+        {"1.7976931348623207081453E308", 0},
+        {"-1.7976931348623207081453E308", 0},
+        {"0.017976931348623207081452E310", DBL_MAX},
+        {"17976931348623207081453E286", 0},
+        {BOUND_DIGITS "367", DBL_MAX},   // one below the bound
+        {BOUND_DIGITS "367.999999999999999999999", DBL_MAX},
+        {BOUND_DIGITS "368", 0},   // the bound itself
+        {"-000" BOUND_DIGITS "368.000", 0},
+        {BOUND_DIGITS "368.000000000000000000001", 0},
         {"1.7976931348623208E308", 0},
         {"-1.7976931348623208E308", 0},
         {"1.8E308", 0},
         {"1E309", 0},
     };
+#undef BOUND_DIGITS
     for (const auto &c : cases) {
         SCOPED_TRACE(c.text);
         const QString path = WriteDocument(
@@ -821,6 +872,77 @@ TEST_F(CatalogueFileTest, QuotingAParseErrorTakesNoMemoryForTheRestOfTheLine)
         testing::ExitedWithCode(0), "");
 }
 
+// Many groups of one unit each: the shape that takes the most memory per byte of file.
+TManager ManyGroups(int count)
+{
+    TManager manager;
+    for (int i = 0; i < count; ++i) {
+        TUnitType *group = AddGroup(manager, QStringLiteral("组%1").arg(i));
+        group->InternationalUnit = QStringLiteral("千克");
+        AddUnit(*group, QStringLiteral("单位%1").arg(i), i + 1);
+    }
+    return manager;
+}
+
+// Memory that runs out while a catalogue loads, in libxml2 or in the catalogue, fails the load
+// as the file's failure with the reason "Out of memory"; the program neither ends nor says nothing.
+TEST_F(CatalogueFileTest, MemoryThatRunsOutWhileLoadingIsAFailureOfTheFile)
+{
+    if (!kAllocationsFailUnderABound)
+        GTEST_SKIP() << "allocations beyond a bound end the process here";
+    constexpr int kGroups = 20000;
+    ManyGroups(kGroups).SaveToFile(Path());
+    const std::size_t need = PeakGrowth([this] { Load(Path()); });
+    ASSERT_GT(need, std::size_t(QFileInfo(Path()).size()));
+    GTEST_FLAG_SET(death_test_style, "fast");
+    // From too little to hold the file to nearly what the whole load takes, which fails in the
+    // catalogue, while the parsed tree is still there.
+    for (const double share : {0.01, 0.2, 0.5, 0.8, 0.9, 0.97}) {
+        SCOPED_TRACE(share);
+        EXPECT_EXIT(
+            {
+                BoundChild(std::size_t(double(need) * share));
+                try {
+                    TManager manager;
+                    manager.LoadFromFile(Path());
+                    std::_Exit(manager.UnitTypes.size() == std::size_t(kGroups) ? 10 : 11);
+                } catch (const EDOMParseError &error) {
+                    std::_Exit(error.Message.startsWith(QStringLiteral("Out of memory\nLine: ")) ? 0 : 3);
+                } catch (...) {
+                    std::_Exit(4);
+                }
+            },
+            testing::ExitedWithCode(0), "");
+    }
+}
+
+// A save that runs out of memory keeps the old file and leaves nothing beside it.
+TEST_F(CatalogueFileTest, MemoryThatRunsOutWhileSavingKeepsTheOldFile)
+{
+    if (!kAllocationsFailUnderABound)
+        GTEST_SKIP() << "allocations beyond a bound end the process here";
+    const QByteArray old = Dump(SmallCatalogue());
+    WriteBytes(Path(), old);
+    GTEST_FLAG_SET(death_test_style, "fast");
+    EXPECT_EXIT(
+        {
+            const TManager manager = ManyGroups(100000);
+            BoundChild(std::size_t(4) << 20);
+            try {
+                manager.SaveToFile(Path());
+            } catch (const EFileWriteError &error) {
+                std::_Exit(error.Message == QStringLiteral("Cannot write file %1: Out of memory").arg(Path()) ? 0 : 3);
+            } catch (...) {
+                std::_Exit(4);
+            }
+            std::_Exit(5);
+        },
+        testing::ExitedWithCode(0), "");
+    EXPECT_EQ(ReadBytes(Path()), old);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{QStringLiteral("Unit.XML")});
+}
+
 TEST_F(CatalogueFileTest, OnlyARegularFileIsACatalogueFileAndNothingElseIsRead)
 {
     const QByteArray fifo = QFile::encodeName(Path("fifo"));
@@ -891,6 +1013,55 @@ TEST_F(CatalogueFileTest, SaveThroughALinkToARegularFileReplacesTheTargetAndKeep
     EXPECT_EQ(QFileInfo(Path()).symLinkTarget(), Path("target.xml"));
     EXPECT_EQ(ReadBytes(Path("target.xml")), Dump(SmallCatalogue()));
     EXPECT_EQ(Entries(dir), (QStringList{QStringLiteral("Unit.XML"), QStringLiteral("target.xml")}));
+}
+
+// Changes the working folder for one test and puts the old one back.
+class WorkingFolder {
+public:
+    explicit WorkingFolder(const QString &folder) : FOld(QDir::currentPath()) { EXPECT_TRUE(QDir::setCurrent(folder)); }
+    ~WorkingFolder() { QDir::setCurrent(FOld); }
+    WorkingFolder(const WorkingFolder &) = delete;
+    WorkingFolder &operator=(const WorkingFolder &) = delete;
+
+private:
+    QString FOld;
+};
+
+// A link's text names a file relative to the folder of the link, as the system reads it, also
+// on a path relative to the working folder.
+TEST_F(CatalogueFileTest, LinksAreFollowedFromTheFolderOfTheLinkThatNamesThem)
+{
+    const WorkingFolder here(dir.path());
+    for (const char *folder : {"w", "other", "v", "data", "loop"})
+        ASSERT_TRUE(QDir().mkdir(QString::fromLatin1(folder)));
+    const auto link = [](const char *text, const char *at) { ASSERT_EQ(::symlink(text, at), 0) << at; };
+    const auto listing = [](const char *folder) {
+        return QDir(QString::fromLatin1(folder)).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+    };
+
+    // w/Unit.XML -> ../other, a folder: refused as one, and nothing is written beside the link.
+    link("../other", "w/Unit.XML");
+    ExpectError<EFileWriteError>([] { SmallCatalogue().SaveToFile(QStringLiteral("w/Unit.XML")); },
+                                 QStringLiteral("Cannot write file w/Unit.XML: Is a directory"));
+    EXPECT_EQ(listing("w"), QStringList{QStringLiteral("Unit.XML")});
+    EXPECT_EQ(listing("other"), QStringList());
+
+    // v/Unit.XML -> ../data/link.xml -> real.xml, the last relative to data/.
+    WriteBytes(QStringLiteral("data/real.xml"), "old");
+    link("real.xml", "data/link.xml");
+    link("../data/link.xml", "v/Unit.XML");
+    SmallCatalogue().SaveToFile(QStringLiteral("v/Unit.XML"));
+    EXPECT_EQ(ReadBytes(QStringLiteral("data/real.xml")), Dump(SmallCatalogue()));
+    EXPECT_EQ(QFile::symLinkTarget(QStringLiteral("v/Unit.XML")), dir.filePath(QStringLiteral("data/link.xml")));
+    EXPECT_EQ(QFile::symLinkTarget(QStringLiteral("data/link.xml")), dir.filePath(QStringLiteral("data/real.xml")));
+    EXPECT_EQ(listing("v"), QStringList{QStringLiteral("Unit.XML")});
+    EXPECT_EQ(listing("data"), (QStringList{QStringLiteral("link.xml"), QStringLiteral("real.xml")}));
+
+    // A link that leads back to itself.
+    link("../loop/Unit.XML", "loop/Unit.XML");
+    ExpectError<EFileWriteError>([] { SmallCatalogue().SaveToFile(QStringLiteral("loop/Unit.XML")); },
+                                 QStringLiteral("Cannot write file loop/Unit.XML: Too many levels of symbolic links"));
+    EXPECT_EQ(listing("loop"), QStringList{QStringLiteral("Unit.XML")});
 }
 
 TEST_F(CatalogueFileTest, AWriteThatFailsPartWayNamesTheSystemsReasonAndKeepsTheOldFile)

@@ -2,8 +2,15 @@
 // first recomputation, which does not.
 #include "Fixtures.h"
 
+#include "../ChildProcess.h"
+
 #include "Entry.h"
 #include "ListBox.h"
+
+#include <QDir>
+#include <csignal>
+#include <cstdio>
+#include <sys/resource.h>
 
 TEST(MensorayEntry, RunsTheLoopOnTheMainWindow)
 {
@@ -101,4 +108,106 @@ TEST(MensorayEntry, AFailingFirstRecomputationShowsTheBoxAndTheWindowOpensWithou
         }});
         EXPECT_TRUE(ran);
     }
+}
+
+namespace {
+
+QStringList FolderEntries(const CatalogueFolder &dir)
+{
+    return QDir(dir.Folder()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
+}
+
+// Started under a file-size limit that the edited catalogue passes, as a shell's ulimit sets it;
+// 0 when the save failed with its reason and changed nothing.
+int SaveUnderAFileSizeLimit()
+{
+    CatalogueFolder dir;
+    dir.Write(*MassAndLength());
+    const QByteArray old = dir.Bytes();
+    std::signal(SIGXFSZ, SIG_DFL);   // as a program starts
+    const rlimit limit{rlim_t(old.size()), rlim_t(old.size())};
+    if (setrlimit(RLIMIT_FSIZE, &limit) != 0)
+        return 2;
+    BoxRecorder recorder;
+    DialogDriver dialogs;
+    int verdict = 3;
+    StartMensoray({dir.Folder(), [&] {
+        dialogs.OkUnit(QStringLiteral("两"), QStringLiteral("20"));
+        fmMain->AddUnit->trigger();
+        fmMain->Save->trigger();
+        const QString reason = QStringLiteral("Cannot write file %1: File too large.").arg(dir.CataloguePath());
+        if (recorder.Boxes.size() != 1 || recorder.Boxes[0].Text != reason || recorder.Boxes[0].Icon != TBoxIcon::Stop)
+            verdict = 4;
+        else if (!Rows(fmMain->ConvTypes).contains(QStringLiteral("两")))
+            verdict = 5;   // the edit is gone
+        else
+            verdict = 0;
+        return 0;
+    }});
+    if (dir.Bytes() != old)
+        return 6;
+    if (FolderEntries(dir) != QStringList{QStringLiteral("Unit.XML")})
+        return 7;
+    return verdict;
+}
+
+// Started on a catalogue too large for the memory left; 0 when the start ended after the box
+// that names the reason.
+int StartWithTooLittleMemory()
+{
+    CatalogueFolder dir;
+    {
+        TManager catalogue;
+        for (int i = 0; i < 50000; ++i) {
+            auto group = std::make_unique<TUnitType>();
+            group->SetName(QStringLiteral("组%1").arg(i));
+            auto unit = std::make_unique<TUnit>();
+            unit->SetName(QStringLiteral("单位%1").arg(i));
+            group->AppendUnit(unit);
+            catalogue.AppendUnitType(group);
+        }
+        dir.Write(catalogue);
+    }
+    {
+        // The window's own needs (fonts, styles) met once before the bound.
+        CatalogueFolder empty;
+        BoxRecorder warmUp;
+        StartMensoray({empty.Folder(), [] { return 0; }});
+    }
+    BoxRecorder recorder;
+    bool ran = false;
+    BoundChild(std::size_t(dir.Bytes().size()) * 2);
+    StartMensoray({dir.Folder(), [&] {
+        ran = true;
+        return 0;
+    }});
+    if (ran || fmMain)
+        return 2;
+    if (recorder.Boxes.size() != 1)
+        return 3;
+    if (!recorder.Boxes[0].Text.startsWith(QStringLiteral("Out of memory\nLine: ")) || recorder.Boxes[0].Icon != TBoxIcon::Stop) {
+        std::fprintf(stderr, "box: %s\n", recorder.Boxes[0].Text.toUtf8().constData());
+        return 4;
+    }
+    return 0;
+}
+
+} // namespace
+
+// File > Save beyond the file-size limit fails with the system's reason in the error box, keeps
+// the old file and the window's edits, instead of the limit's signal ending the program.
+TEST(MensorayEntry, ASaveBeyondTheFileSizeLimitFailsWithItsReasonAndTheProgramGoesOn)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(std::_Exit(SaveUnderAFileSizeLimit()), testing::ExitedWithCode(0), "");
+}
+
+// Memory that runs out while the catalogue loads at start is a failure of the file: its box, then
+// the end of the program.
+TEST(MensorayEntry, MemoryThatRunsOutWhileStartingEndsTheProgramAfterTheBox)
+{
+    if (!kAllocationsFailUnderABound)
+        GTEST_SKIP() << "allocations beyond a bound end the process here";
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(std::_Exit(StartWithTooLittleMemory()), testing::ExitedWithCode(0), "");
 }
