@@ -1,7 +1,7 @@
 // The load-power area driven as a user would: mode buttons, calculate, restore, remark.
 #include "electrical/Voltaric.h"
-#include "AreaTesting.h"
-#include "QStringPrint.h"
+#include "tests/electrical/AreaTesting.h"
+#include "tests/electrical/QStringPrint.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "electrical/LoadPower.h"
-#include "QStringPrint.h"
+#include "tests/electrical/QStringPrint.h"
 
 #include <gtest/gtest.h>
 

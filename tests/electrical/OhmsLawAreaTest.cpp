@@ -1,6 +1,6 @@
 // The Ohm's-law area driven as a user would: mode and unit buttons, calculate, restore.
 #include "electrical/Voltaric.h"
-#include "QStringPrint.h"
+#include "tests/electrical/QStringPrint.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "electrical/OhmsLaw.h"
-#include "QStringPrint.h"
+#include "tests/electrical/QStringPrint.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // The parallel-resistor area driven as a user would: count buttons, calculate, restore,
 // formula and clear.
 #include "electrical/Voltaric.h"
-#include "AreaTesting.h"
-#include "QStringPrint.h"
+#include "tests/electrical/AreaTesting.h"
+#include "tests/electrical/QStringPrint.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The reactance and inductance area driven as a user would: unit and frequency buttons,
 // the mode switch, calculate and restore in both modes.
 #include "electrical/Voltaric.h"
-#include "QStringPrint.h"
+#include "tests/electrical/QStringPrint.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // The time-base converter driven as a user would: TIME/DIV buttons, both calculate parts,
 // their restore buttons, clear and help, with the message boxes of each click in order.
-#include "AreaTesting.h"
+#include "tests/electrical/AreaTesting.h"
 #include "electrical/Voltaric.h"
-#include "QStringPrint.h"
+#include "tests/electrical/QStringPrint.h"
 
 #include <gtest/gtest.h>
 

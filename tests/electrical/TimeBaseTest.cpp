@@ -1,5 +1,5 @@
 #include "electrical/TimeBase.h"
-#include "QStringPrint.h"
+#include "tests/electrical/QStringPrint.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The window as it opens: its controls, start state, tab order, lines and z-order.
 #include "electrical/Voltaric.h"
 #include "electrical/VoltaricDesign.h"
-#include "QStringPrint.h"
+#include "tests/electrical/QStringPrint.h"
 
 #include <gtest/gtest.h>
 
