@@ -1,6 +1,6 @@
 // The load-power area driven as a user would: mode buttons, calculate, restore, remark.
 #include "electrical/Voltaric.h"
-#include "tests/electrical/AreaTesting.h"
+#include "tests/electrical/window/AreaTesting.h"
 #include "tests/electrical/QStringPrint.h"
 
 #include <gtest/gtest.h>

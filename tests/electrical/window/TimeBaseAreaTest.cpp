@@ -1,6 +1,6 @@
 // The time-base converter driven as a user would: TIME/DIV buttons, both calculate parts,
 // their restore buttons, clear and help, with the message boxes of each click in order.
-#include "tests/electrical/AreaTesting.h"
+#include "tests/electrical/window/AreaTesting.h"
 #include "electrical/Voltaric.h"
 #include "tests/electrical/QStringPrint.h"
 

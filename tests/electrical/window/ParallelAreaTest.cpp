@@ -1,7 +1,7 @@
 // The parallel-resistor area driven as a user would: count buttons, calculate, restore,
 // formula and clear.
 #include "electrical/Voltaric.h"
-#include "tests/electrical/AreaTesting.h"
+#include "tests/electrical/window/AreaTesting.h"
 #include "tests/electrical/QStringPrint.h"
 
 #include <gtest/gtest.h>
