@@ -7,6 +7,8 @@
 #include <QApplication>
 #include <QTest>
 
+#include <vector>
+
 // A user's click through the window at the centre of a control, so that whatever lies in
 // front there gets it.
 inline void clickWhere(forms::Form &window, const forms::VisualControl &control)
@@ -30,3 +32,68 @@ public:
 private:
     QString previous_ = QApplication::applicationName();
 };
+
+// One calculate part of an area: the two inputs it reads, the boxes it hides, shows and
+// clears, its calculate button and the restore button that takes that button's place.
+struct CalculatePart {
+    forms::TextBox &first, &second;
+    std::vector<forms::TextBox *> boxes;
+    forms::CommandButton &calculateButton, &restoreButton;
+
+    void fill(const char *text) const
+    {
+        for (forms::TextBox *box : boxes)
+            box->setText(QString::fromUtf8(text));
+    }
+
+    void calculate(const char *firstText, const char *secondText) const
+    {
+        first.setText(QString::fromUtf8(firstText));
+        second.setText(QString::fromUtf8(secondText));
+        calculateButton.click();
+    }
+
+    void expectReady() const { expectState(true); }
+    void expectInvalid() const { expectState(false); }
+
+    void expectEmpty() const
+    {
+        for (forms::TextBox *box : boxes)
+            EXPECT_EQ(box->text(), "") << box->name().toStdString();
+    }
+
+private:
+    void expectState(bool ready) const
+    {
+        EXPECT_EQ(calculateButton.visible(), ready);
+        EXPECT_EQ(restoreButton.visible(), !ready);
+        for (forms::TextBox *box : boxes)
+            EXPECT_EQ(box->visible(), ready) << box->name().toStdString();
+    }
+};
+
+// A calculation as the user makes it: two option buttons clicked (a mode or a unit, then a
+// unit or a frequency), the two inputs typed, calculate clicked; the texts it shows.
+struct CalculationCase {
+    const char *button1, *button2;
+    const char *first, *second;
+    std::vector<const char *> results;
+};
+
+// The results replace whatever their boxes held; the inputs stay as typed.
+inline void expectCalculation(forms::Form &window, const CalculatePart &part,
+                              const std::vector<forms::TextBox *> &results, const CalculationCase &c)
+{
+    SCOPED_TRACE(testing::Message() << c.button1 << " " << c.button2 << " \"" << c.first << "\" \"" << c.second
+                                    << '"');
+    window.option(QString::fromUtf8(c.button1)).click();
+    window.option(QString::fromUtf8(c.button2)).click();
+    for (forms::TextBox *box : results)
+        box->setText(QStringLiteral("typed"));
+    part.calculate(c.first, c.second);
+    ASSERT_EQ(c.results.size(), results.size());
+    for (std::size_t i = 0; i < results.size(); ++i)
+        EXPECT_EQ(results[i]->text(), QString::fromUtf8(c.results[i])) << results[i]->name().toStdString();
+    EXPECT_EQ(part.first.text(), QString::fromUtf8(c.first)) << "inputs stay";
+    EXPECT_EQ(part.second.text(), QString::fromUtf8(c.second)) << "inputs stay";
+}
