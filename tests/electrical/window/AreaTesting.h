@@ -9,6 +9,14 @@
 
 #include <vector>
 
+inline QString q(const char *text) { return QString::fromUtf8(text); }
+
+// A label's caption and text colour, as the handlers write them.
+struct Look {
+    const char *caption;
+    forms::Color color;
+};
+
 // A user's click through the window at the centre of a control, so that whatever lies in
 // front there gets it.
 inline void clickWhere(forms::Form &window, const forms::VisualControl &control)
@@ -43,13 +51,13 @@ struct CalculatePart {
     void fill(const char *text) const
     {
         for (forms::TextBox *box : boxes)
-            box->setText(QString::fromUtf8(text));
+            box->setText(q(text));
     }
 
     void calculate(const char *firstText, const char *secondText) const
     {
-        first.setText(QString::fromUtf8(firstText));
-        second.setText(QString::fromUtf8(secondText));
+        first.setText(q(firstText));
+        second.setText(q(secondText));
         calculateButton.click();
     }
 
@@ -60,6 +68,23 @@ struct CalculatePart {
     {
         for (forms::TextBox *box : boxes)
             EXPECT_EQ(box->text(), "") << box->name().toStdString();
+    }
+
+    // Inputs the checks refuse: the invalid-input state, and nothing written into result.
+    void expectRefused(const char *firstText, const char *secondText, const forms::TextBox &result) const
+    {
+        fill("old");   // so that the restore button is seen to clear every box
+        calculate(firstText, secondText);
+        expectInvalid();
+        EXPECT_EQ(result.text(), "old") << "nothing is written";
+    }
+
+    // The restore button: the ready state, every box empty.
+    void expectRestored() const
+    {
+        restoreButton.click();
+        expectReady();
+        expectEmpty();
     }
 
 private:
@@ -86,14 +111,14 @@ inline void expectCalculation(forms::Form &window, const CalculatePart &part,
 {
     SCOPED_TRACE(testing::Message() << c.button1 << " " << c.button2 << " \"" << c.first << "\" \"" << c.second
                                     << '"');
-    window.option(QString::fromUtf8(c.button1)).click();
-    window.option(QString::fromUtf8(c.button2)).click();
+    window.option(q(c.button1)).click();
+    window.option(q(c.button2)).click();
     for (forms::TextBox *box : results)
         box->setText(QStringLiteral("typed"));
     part.calculate(c.first, c.second);
     ASSERT_EQ(c.results.size(), results.size());
     for (std::size_t i = 0; i < results.size(); ++i)
-        EXPECT_EQ(results[i]->text(), QString::fromUtf8(c.results[i])) << results[i]->name().toStdString();
-    EXPECT_EQ(part.first.text(), QString::fromUtf8(c.first)) << "inputs stay";
-    EXPECT_EQ(part.second.text(), QString::fromUtf8(c.second)) << "inputs stay";
+        EXPECT_EQ(results[i]->text(), q(c.results[i])) << results[i]->name().toStdString();
+    EXPECT_EQ(part.first.text(), q(c.first)) << "inputs stay";
+    EXPECT_EQ(part.second.text(), q(c.second)) << "inputs stay";
 }

@@ -8,17 +8,10 @@
 namespace voltaric {
 namespace {
 
-QString q(const char *text) { return QString::fromUtf8(text); }
-
 constexpr forms::Color kVoltage = forms::rgb(0xFFFF00);
 constexpr forms::Color kCurrent = forms::rgb(0xFF0000);
 constexpr forms::Color kPower = forms::rgb(0xFFC0FF);
 constexpr forms::Color kOhms = forms::rgb(0xFF8000);
-
-struct Look {
-    const char *caption;
-    forms::Color color;
-};
 
 // A mode's row: Label43, Label48, Label44, Label49, Label45, Label46, Label47.
 struct ModeRow {
@@ -140,13 +133,8 @@ TEST_F(LoadPowerArea, ZeroOrUnreadableInputEntersTheInvalidStateUntilRestored)
     w.ww3.click();
     for (const auto &c : cases) {
         SCOPED_TRACE(testing::Message() << '"' << c.aw1 << "\" \"" << c.aw2 << '"');
-        part.fill("old");   // the restore button must clear every box
-        part.calculate(c.aw1, c.aw2);
-        part.expectInvalid();
-        EXPECT_EQ(w.aw3.text(), "old") << "nothing is computed";
-        w.chu20.click();
-        part.expectReady();
-        part.expectEmpty();
+        part.expectRefused(c.aw1, c.aw2, w.aw3);
+        part.expectRestored();
         EXPECT_TRUE(w.ww3.value()) << "restore keeps the mode";
         expectRow(kModeTable[2]);
     }

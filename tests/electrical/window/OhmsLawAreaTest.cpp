@@ -10,16 +10,9 @@
 namespace voltaric {
 namespace {
 
-QString q(const char *text) { return QString::fromUtf8(text); }
-
 constexpr forms::Color kVoltage = forms::rgb(0xFFFF80);
 constexpr forms::Color kCurrent = forms::rgb(0xFF0000);
 constexpr forms::Color kOhms = forms::rgb(0xFF8000);
-
-struct Look {
-    const char *caption;
-    forms::Color color;
-};
 
 class OhmsLawArea : public ::testing::Test {
 protected:
@@ -146,14 +139,9 @@ TEST_F(OhmsLawArea, ZeroOrUnreadableInputEntersTheInvalidState)
     } cases[] = {{"", "5"}, {"5", ""}, {"", ""}, {"abc", "5"}, {"5", "."}, {"0", "5"}, {"5", "-0"}, {"0,5", "2"}};
     for (const auto &c : cases) {
         SCOPED_TRACE(testing::Message() << '"' << c.ao1 << "\" \"" << c.ao2 << '"');
-        part.fill("old");   // the restore button must clear every box
-        part.calculate(c.ao1, c.ao2);
-        part.expectInvalid();
-        EXPECT_EQ(w.ao3.text(), "old") << "results are not written";
+        part.expectRefused(c.ao1, c.ao2, w.ao3);
         expectLook(w.Label32, {"得出电流值", kCurrent});
-        w.chu16.click();
-        part.expectReady();
-        part.expectEmpty();
+        part.expectRestored();
     }
 }
 

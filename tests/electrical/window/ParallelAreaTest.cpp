@@ -11,8 +11,6 @@
 namespace voltaric {
 namespace {
 
-QString q(const char *text) { return QString::fromUtf8(text); }
-
 const char *const kFormula = "x5 = (x1 * x2 * x3 * x4) / (x2 * x3 * x4 + x3 * x4 * x1 + x4 * x1 * x2 + x1 * x2 * x3)";
 
 class ParallelArea : public ::testing::Test {

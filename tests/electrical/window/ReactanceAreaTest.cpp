@@ -14,8 +14,6 @@
 namespace voltaric {
 namespace {
 
-QString q(const char *text) { return QString::fromUtf8(text); }
-
 constexpr forms::Color kCapacitance = forms::rgb(0xFFFF00);
 constexpr forms::Color kInductance = forms::rgb(0x00FF00);
 constexpr forms::Color kFrequency = forms::rgb(0x00FFFF);
@@ -183,13 +181,10 @@ TEST_F(ReactanceArea, ZeroOrUnreadableInputEntersTheInvalidStateOfReactanceMode)
     } cases[] = {{"", "50"}, {"1", ""}, {"", ""}, {"0", "50"}, {" ", "50"}, {"abc", "50"}, {"1", "abc"}, {"1", "0"}};
     for (const auto &c : cases) {
         SCOPED_TRACE(testing::Message() << '"' << c.ac1 << "\" \"" << c.ac2 << '"');
-        reactance.fill("old");   // the restore button must clear every box
-        reactance.calculate(c.ac1, c.ac2);
+        reactance.expectRefused(c.ac1, c.ac2, w.ac3);
         expectReactanceInvalid();
-        EXPECT_EQ(w.ac3.text(), "old") << "results are not written";
-        w.chu14.click();
+        reactance.expectRestored();
         expectReactanceReady();
-        reactance.expectEmpty();
     }
 }
 
@@ -356,14 +351,11 @@ TEST_F(ReactanceArea, ZeroOrUnreadableInputEntersTheInvalidStateOfInductanceMode
     } cases[] = {{"50", ""}, {"", "314"}, {"", ""}, {"0", "314"}, {"50", "abc"}};
     for (const auto &c : cases) {
         SCOPED_TRACE(testing::Message() << '"' << c.ac2 << "\" \"" << c.ac3 << '"');
-        inductance.fill("old");
-        inductance.calculate(c.ac2, c.ac3);
+        inductance.expectRefused(c.ac2, c.ac3, w.ac1);
         expectInductanceInvalid();
-        EXPECT_EQ(w.ac1.text(), "old") << "results are not written";
         EXPECT_EQ(w.chu18.caption(), q("无效数字.还原"));
-        w.chu18.click();
+        inductance.expectRestored();
         expectInductanceReady();
-        inductance.expectEmpty();
         EXPECT_TRUE(w.ni1.value());
     }
 }

@@ -13,8 +13,6 @@
 namespace voltaric {
 namespace {
 
-QString q(const char *text) { return QString::fromUtf8(text); }
-
 const char *const kAbove100M = "不能超过100M!";
 const char *const kAboveTen = "已经超出了10格,请重新再   向大   选择示波器挡位，使信号波形的一个周期显示在9～2.5格"
                               "之间以便于观察，以及调试校准信号源的频率";
