@@ -100,6 +100,8 @@ void Voltaric::chu19Click()
 {
     const double x1 = forms::Val(aw1.text());
     const double x2 = forms::Val(aw2.text());
+    // Each zero input enters the invalid-input state on its own, as the steps run: twice
+    // when both are 0, which leaves the same state as once.
     if (x1 == 0)
         enterInvalid(*this);
     if (x2 == 0)

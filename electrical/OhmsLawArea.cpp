@@ -91,6 +91,8 @@ void Voltaric::chu15Click()
 {
     const double x1 = forms::Val(ao1.text());
     const double x2 = forms::Val(ao2.text());
+    // Each zero input enters the invalid-input state on its own, as the steps run: twice
+    // when both are 0, which leaves the same state as once.
     if (x1 == 0)
         enterInvalid(*this);
     if (x2 == 0)

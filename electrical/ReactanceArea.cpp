@@ -160,6 +160,8 @@ void Voltaric::chu13Click()
 {
     const double v = forms::Val(ac1.text());
     const double f = forms::Val(ac2.text());
+    // Each zero input enters the invalid-input state on its own, as the steps run: twice
+    // when both are 0, which leaves the same state as once.
     if (v == 0)
         enterInvalid(*this, chu13, chu14, reactanceBoxes(*this));
     if (f == 0)
@@ -190,6 +192,8 @@ void Voltaric::chu17Click()
 {
     const double f = forms::Val(ac2.text());
     const double x = forms::Val(ac3.text());
+    // Each zero input enters the invalid-input state on its own, as the steps run: twice
+    // when both are 0, which leaves the same state as once.
     if (f == 0)
         enterInvalid(*this, chu17, chu18, inductanceBoxes(*this));
     if (x == 0)

@@ -1,5 +1,5 @@
-#include "Forms.h"
-#include "Widgets.h"
+#include "forms/Forms.h"
+#include "forms/Widgets.h"
 
 #include <QAction>
 #include <QApplication>

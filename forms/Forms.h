@@ -1,8 +1,8 @@
 #pragma once
 // The forms run time: windows built from design tables, with typed controls over Qt
 // Widgets. Positions and sizes are twips (15 twips = 1 pixel at 96 dpi).
-#include "Design.h"
-#include "Numbers.h"
+#include "forms/Design.h"
+#include "forms/Numbers.h"
 
 #include <QColor>
 #include <QFont>

@@ -1,4 +1,4 @@
-#include "Forms.h"
+#include "forms/Forms.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -1,4 +1,4 @@
-#include "Numbers.h"
+#include "forms/Numbers.h"
 
 #include <charconv>
 #include <cmath>

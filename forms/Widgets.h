@@ -1,6 +1,6 @@
 #pragma once
 // The Qt widgets behind the controls (private to the run time).
-#include "Forms.h"
+#include "forms/Forms.h"
 
 #include <QAbstractButton>
 #include <QLabel>

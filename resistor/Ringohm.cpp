@@ -1,6 +1,6 @@
-#include "Ringohm.h"
+#include "resistor/Ringohm.h"
 
-#include "RingohmDesign.h"
+#include "resistor/RingohmDesign.h"
 
 #include <QPainter>
 #include <QPixmap>

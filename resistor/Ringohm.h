@@ -1,6 +1,6 @@
 #pragma once
 // The resistor window: the drawing, the band selectors, the palette and the result row.
-#include "Palette.h"
+#include "resistor/Palette.h"
 
 #include "forms/Forms.h"
 

@@ -1,4 +1,4 @@
-#include "RingohmDesign.h"
+#include "resistor/RingohmDesign.h"
 
 namespace ringohm {
 

@@ -1,4 +1,4 @@
-#include "Ringohm.h"
+#include "resistor/Ringohm.h"
 
 #include <QApplication>
 

@@ -1,5 +1,5 @@
 // gtest main for GUI tests: one QApplication for the whole run.
-#include "Forms.h"
+#include "forms/Forms.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>

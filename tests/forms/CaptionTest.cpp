@@ -1,5 +1,5 @@
 // Captions as painted: command buttons wrap theirs, labels never cut a glyph of theirs.
-#include "Sample.h"
+#include "tests/forms/Sample.h"
 
 #include <QImage>
 #include <QPainter>

@@ -1,5 +1,5 @@
 // Building a form from its design table.
-#include "Sample.h"
+#include "tests/forms/Sample.h"
 
 #include <QApplication>
 #include <QFontInfo>

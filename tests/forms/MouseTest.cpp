@@ -1,5 +1,5 @@
 // Mouse buttons on labels: down, up and click, and where the release goes.
-#include "Sample.h"
+#include "tests/forms/Sample.h"
 
 #include <QTest>
 #include <gtest/gtest.h>

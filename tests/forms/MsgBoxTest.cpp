@@ -1,5 +1,5 @@
 // The message box seam.
-#include "Forms.h"
+#include "forms/Forms.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 // Reading a box and showing a number.
-#include "Numbers.h"
+#include "forms/Numbers.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Option groups, check boxes and clicks on hidden controls.
-#include "Sample.h"
+#include "tests/forms/Sample.h"
 
 #include <QTest>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #pragma once
 // A small window: two frames with option groups, overlapping buttons, an array of
 // labels, lines, shapes and a hidden frame.
-#include "Forms.h"
+#include "forms/Forms.h"
 
 #include <array>
 

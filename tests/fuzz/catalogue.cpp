@@ -2,7 +2,7 @@
 // back to the same catalogue and save to the same bytes; a file that does not parse leaves the
 // catalogue untouched and says why in three lines: the reason, "Line: N" and at most 40
 // characters of that line.
-#include "Properties.h"
+#include "tests/fuzz/Properties.h"
 
 #include "Errors.h"
 #include "NumberText.h"

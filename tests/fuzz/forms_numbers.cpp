@@ -1,8 +1,8 @@
 // The forms' reading of a box (Val) and showing of a number (Str). The input is read as text;
 // its first 8 bytes are also shown as a double and its first 4 as a float.
-#include "Properties.h"
+#include "tests/fuzz/Properties.h"
 
-#include "Numbers.h"
+#include "forms/Numbers.h"
 
 #include <cfloat>
 #include <cmath>

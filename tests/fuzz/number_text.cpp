@@ -1,6 +1,6 @@
 // The converter's number text: reading any text (the value box, a factor of the file) and
 // showing any double. The input is read as text; its first 8 bytes are also shown as a double.
-#include "Properties.h"
+#include "tests/fuzz/Properties.h"
 
 #include "Errors.h"
 #include "NumberText.h"

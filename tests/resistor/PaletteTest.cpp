@@ -1,4 +1,4 @@
-#include "Palette.h"
+#include "resistor/Palette.h"
 
 #include "forms/Numbers.h"
 

@@ -1,8 +1,8 @@
 // The time-base converter driven as a user would: TIME/DIV buttons, both calculate parts,
 // their restore buttons, clear and help, with the message boxes of each click in order.
-#include "AreaTesting.h"
+#include "tests/electrical/window/AreaTesting.h"
 #include "electrical/Voltaric.h"
-#include "QStringPrint.h"
+#include "tests/electrical/QStringPrint.h"
 
 #include <gtest/gtest.h>
 
@@ -12,8 +12,6 @@
 
 namespace voltaric {
 namespace {
-
-QString q(const char *text) { return QString::fromUtf8(text); }
 
 const char *const kAbove100M = "不能超过100M!";
 const char *const kAboveTen = "已经超出了10格,请重新再   向大   选择示波器挡位，使信号波形的一个周期显示在9～2.5格"

@@ -1,7 +1,7 @@
 // Every caption of the window as the user sees it: each label's and command button's
 // caption fits the area it is drawn in, in the states the handlers leave captions in.
 #include "electrical/Voltaric.h"
-#include "QStringPrint.h"
+#include "tests/electrical/QStringPrint.h"
 
 #include <gtest/gtest.h>
 

@@ -1,24 +1,17 @@
 // The load-power area driven as a user would: mode buttons, calculate, restore, remark.
 #include "electrical/Voltaric.h"
-#include "AreaTesting.h"
-#include "QStringPrint.h"
+#include "tests/electrical/window/AreaTesting.h"
+#include "tests/electrical/QStringPrint.h"
 
 #include <gtest/gtest.h>
 
 namespace voltaric {
 namespace {
 
-QString q(const char *text) { return QString::fromUtf8(text); }
-
 constexpr forms::Color kVoltage = forms::rgb(0xFFFF00);
 constexpr forms::Color kCurrent = forms::rgb(0xFF0000);
 constexpr forms::Color kPower = forms::rgb(0xFFC0FF);
 constexpr forms::Color kOhms = forms::rgb(0xFF8000);
-
-struct Look {
-    const char *caption;
-    forms::Color color;
-};
 
 // A mode's row: Label43, Label48, Label44, Label49, Label45, Label46, Label47.
 struct ModeRow {
@@ -48,46 +41,11 @@ protected:
     Voltaric w;
     AsTheProgram program;
     forms::MsgBoxRecorder boxes;
+    const CalculatePart part{w.aw1, w.aw2, {&w.aw1, &w.aw2, &w.aw3, &w.aw4}, w.chu19, w.chu20};
 
-    std::vector<forms::TextBox *> boxesOfArea() { return {&w.aw1, &w.aw2, &w.aw3, &w.aw4}; }
     std::vector<forms::Label *> labels()
     {
         return {&w.Label43, &w.Label48, &w.Label44, &w.Label49, &w.Label45, &w.Label46, &w.Label47};
-    }
-
-    void fillAll(const char *text)
-    {
-        for (forms::TextBox *box : boxesOfArea())
-            box->setText(q(text));
-    }
-
-    void calculate(const char *first, const char *second)
-    {
-        w.aw1.setText(q(first));
-        w.aw2.setText(q(second));
-        w.chu19.click();
-    }
-
-    void expectReady()
-    {
-        EXPECT_TRUE(w.chu19.visible());
-        EXPECT_FALSE(w.chu20.visible());
-        for (forms::TextBox *box : boxesOfArea())
-            EXPECT_TRUE(box->visible()) << box->name().toStdString();
-    }
-
-    void expectInvalid()
-    {
-        EXPECT_FALSE(w.chu19.visible());
-        EXPECT_TRUE(w.chu20.visible());
-        for (forms::TextBox *box : boxesOfArea())
-            EXPECT_FALSE(box->visible()) << box->name().toStdString();
-    }
-
-    void expectEmpty()
-    {
-        for (forms::TextBox *box : boxesOfArea())
-            EXPECT_EQ(box->text(), "") << box->name().toStdString();
     }
 
     void expectRow(const ModeRow &row)
@@ -104,8 +62,8 @@ TEST_F(LoadPowerArea, StartsWithTheFirstModesRow)
 {
     EXPECT_TRUE(w.ww1.value());
     expectRow(kModeTable[0]);
-    expectReady();
-    expectEmpty();
+    part.expectReady();
+    part.expectEmpty();
     EXPECT_TRUE(w.beizhu.visible());
     EXPECT_EQ(w.beizhu.objectName(), q("备注"));
 }
@@ -117,18 +75,18 @@ TEST_F(LoadPowerArea, ModeButtonsWriteTheirRowAndClearTheBoxesInEitherState)
             SCOPED_TRACE(testing::Message() << row.button << (invalid ? " in the invalid-input state" : ""));
             w.option(q(row.before)).click();
             if (invalid)
-                calculate("", "5");
-            fillAll("7");
+                part.calculate("", "5");
+            part.fill("7");
             w.option(q(row.button)).click();
             EXPECT_TRUE(w.option(q(row.button)).value());
             expectRow(row);
-            expectEmpty();
+            part.expectEmpty();
             if (invalid) {
-                expectInvalid();   // only the restore button shows the boxes again
+                part.expectInvalid();   // only the restore button shows the boxes again
                 w.chu20.click();
             }
-            expectReady();
-            expectEmpty();
+            part.expectReady();
+            part.expectEmpty();
             expectRow(row);
         }
     }
@@ -154,8 +112,8 @@ TEST_F(LoadPowerArea, CalculateShowsTheResultAndItsScaledForm)
         SCOPED_TRACE(testing::Message() << c.mode << " " << c.aw1 << " " << c.aw2);
         w.option(q(c.mode)).click();
         w.aw3.setText("old");
-        calculate(c.aw1, c.aw2);
-        expectReady();
+        part.calculate(c.aw1, c.aw2);
+        part.expectReady();
         EXPECT_EQ(w.aw3.text(), q(c.aw3));
         EXPECT_EQ(w.aw4.text(), q(c.aw4));
         EXPECT_EQ(w.aw1.text(), q(c.aw1)) << "inputs stay";
@@ -175,13 +133,8 @@ TEST_F(LoadPowerArea, ZeroOrUnreadableInputEntersTheInvalidStateUntilRestored)
     w.ww3.click();
     for (const auto &c : cases) {
         SCOPED_TRACE(testing::Message() << '"' << c.aw1 << "\" \"" << c.aw2 << '"');
-        w.aw3.setText("old");
-        calculate(c.aw1, c.aw2);
-        expectInvalid();
-        EXPECT_EQ(w.aw3.text(), "old") << "nothing is computed";
-        w.chu20.click();
-        expectReady();
-        expectEmpty();
+        part.expectRefused(c.aw1, c.aw2, w.aw3);
+        part.expectRestored();
         EXPECT_TRUE(w.ww3.value()) << "restore keeps the mode";
         expectRow(kModeTable[2]);
     }
@@ -197,17 +150,17 @@ TEST_F(LoadPowerArea, TheMouseReachesCalculateAndThenTheRestoreButtonInItsPlace)
     EXPECT_EQ(w.aw3.text(), "1100");
     w.aw2.setText("0");
     clickWhere(w, w.chu19);
-    expectInvalid();
+    part.expectInvalid();
     clickWhere(w, w.chu19);   // the same place now holds chu20
-    expectReady();
-    expectEmpty();
+    part.expectReady();
+    part.expectEmpty();
 }
 
 TEST_F(LoadPowerArea, RemarkShowsItsTextInEitherStateAndChangesNothing)
 {
-    calculate("220", "5");
+    part.calculate("220", "5");
     w.beizhu.click();
-    calculate("0", "5");
+    part.calculate("0", "5");
     w.aw1.setText("kept");
     w.beizhu.click();
     ASSERT_EQ(boxes.boxes().size(), 2u);
@@ -215,7 +168,7 @@ TEST_F(LoadPowerArea, RemarkShowsItsTextInEitherStateAndChangesNothing)
         EXPECT_EQ(box.text, q(kRemark));
         EXPECT_EQ(box.title, "Voltaric");
     }
-    expectInvalid();
+    part.expectInvalid();
     EXPECT_EQ(w.aw1.text(), "kept");
 }
 
@@ -235,12 +188,12 @@ TEST_F(LoadPowerArea, ValuesThatCannotBeShownTrulyEnterTheInvalidState)
     for (const auto &c : cases) {
         SCOPED_TRACE(testing::Message() << c.mode << " " << c.aw1 << " " << c.aw2);
         w.option(q(c.mode)).click();
-        calculate(c.aw1, c.aw2);
-        expectInvalid();
+        part.calculate(c.aw1, c.aw2);
+        part.expectInvalid();
         EXPECT_EQ(w.aw3.text(), "");
         EXPECT_EQ(w.aw4.text(), "");
         w.chu20.click();
-        expectReady();
+        part.expectReady();
     }
 }
 

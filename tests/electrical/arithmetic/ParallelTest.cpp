@@ -1,5 +1,5 @@
 #include "electrical/Parallel.h"
-#include "QStringPrint.h"
+#include "tests/electrical/QStringPrint.h"
 
 #include <gtest/gtest.h>
 
@@ -37,10 +37,14 @@ TEST(ParallelText, CombinesTwoThreeOrFourValues)
 }
 
 // Each product and each sum from left to right as written. The inputs are chosen so that
-// another grouping gives another 64-bit value (checked below).
+// another grouping gives another 64-bit value (checked below). The values are worked out in
+// exact arithmetic on the inputs' 64-bit values, each step rounded to the nearest double,
+// and the shown one then to the nearest float.
 struct OrderCase {
     std::vector<double> values;
-    double r, otherGrouping;
+    double r;
+    float shown;
+    double otherGrouping;
 };
 
 constexpr double a = 0.1, b = 1.1, c = 0.7, d = 4.7;
@@ -48,11 +52,12 @@ constexpr double a = 0.1, b = 1.1, c = 0.7, d = 4.7;
 TEST(Parallel, EvaluatesAsWrittenFromLeftToRight)
 {
     const OrderCase cases[] = {
-        {{a, b}, (a * b) / (a + b), 1 / (1 / a + 1 / b)},
-        {{a, a, c}, (a * a * c) / (a * a + a * c + a * c), (a * (a * c)) / (a * a + (a * c + a * c))},
-        {{a, b, c, d},
-         (a * b * c * d) / (b * c * d + c * d * a + d * a * b + a * b * c),
-         1 / (1 / a + 1 / b + 1 / c + 1 / d)},
+        // other: 1 / (1 / a + 1 / b)
+        {{a, b}, 0.09166666666666666, 0.09166667f, 0.09166666666666667},
+        // other: (a × (a × c)) / (a × a + (a × c + a × c))
+        {{a, a, c}, 0.04666666666666668, 0.046666667f, 0.04666666666666666},
+        // other: 1 / (1 / a + 1 / b + 1 / c + 1 / d)
+        {{a, b, c, d}, 0.07967855570233376, 0.07967856f, 0.07967855570233377},
     };
     for (const OrderCase &k : cases) {
         SCOPED_TRACE(testing::Message() << k.values.size() << " values");
@@ -60,7 +65,7 @@ TEST(Parallel, EvaluatesAsWrittenFromLeftToRight)
         ASSERT_TRUE(r);
         EXPECT_EQ(r->r, k.r);
         EXPECT_NE(k.r, k.otherGrouping);
-        EXPECT_EQ(r->shown, static_cast<float>(k.r));
+        EXPECT_EQ(r->shown, k.shown);
     }
     // 1/3 single-rounded differs from the 64-bit value from the eighth digit on.
     const auto third = parallel(std::vector<double>{1, 0.5});

@@ -1,5 +1,5 @@
 #include "electrical/Reactance.h"
-#include "QStringPrint.h"
+#include "tests/electrical/QStringPrint.h"
 
 #include <gtest/gtest.h>
 
@@ -48,17 +48,20 @@ TEST(Reactance, MegaOhmsAreTheSingleRoundingOfTheKiloOhmsOver1000)
     const auto r = reactance(U::MicroFarad, F::Hertz, 1, 50);
     ASSERT_TRUE(r);
     EXPECT_EQ(r->ohms, 3184.7133757961783);
-    EXPECT_EQ(r->kiloOhms, 3184.7133757961783 / 1000);
+    EXPECT_EQ(r->kiloOhms, 3.184713375796178);
     EXPECT_EQ(static_cast<double>(r->megaOhms), 0.0031847134232521057);
 }
 
 // Each formula in its own grouping, the constant 6.28 and the unit's scale. The inputs
-// of each frequency tell the groupings apart (GroupingsDifferForTheChosenInputs).
+// of each frequency tell the groupings apart (GroupingsDifferForTheChosenInputs). The
+// expected values are worked out in exact arithmetic on the inputs' 64-bit values, each step
+// rounded to the nearest double and MΩ at the end to the nearest float.
 struct FormulaCase {
     ComponentUnit unit;
     FrequencyUnit frequency;
     double v, f;
-    double x;
+    double ohms, kiloOhms;
+    float megaOhms;
 };
 
 constexpr double vHz = 0.1, fHz = 1.1;
@@ -68,32 +71,32 @@ constexpr double vMHz = 2.2, fMHz = 0.2;
 TEST(Reactance, EveryUnitAndFrequencyInItsGrouping)
 {
     const FormulaCase cases[] = {
-        {U::MicroFarad, F::Hertz, vHz, fHz, 1000000 / ((6.28 * fHz) * vHz)},
-        {U::MicroFarad, F::KiloHertz, vKHz, fKHz, 1000000 / ((6.28 * (fKHz * 1000)) * vKHz)},
-        {U::MicroFarad, F::MegaHertz, vMHz, fMHz, 1000000 / ((6.28 * (fMHz * 1000000)) * vMHz)},
-        {U::NanoFarad, F::Hertz, vHz, fHz, 1000000000 / ((6.28 * fHz) * vHz)},
-        {U::NanoFarad, F::KiloHertz, vKHz, fKHz, 1000000000 / ((6.28 * (fKHz * 1000)) * vKHz)},
-        {U::NanoFarad, F::MegaHertz, vMHz, fMHz, 1000000000 / ((6.28 * (fMHz * 1000000)) * vMHz)},
-        {U::PicoFarad, F::Hertz, vHz, fHz, 1000000000000 / ((6.28 * fHz) * vHz)},
-        {U::PicoFarad, F::KiloHertz, vKHz, fKHz, 1000000000000 / ((6.28 * (fKHz * 1000)) * vKHz)},
-        {U::PicoFarad, F::MegaHertz, vMHz, fMHz, 1000000000000 / ((6.28 * (fMHz * 1000000)) * vMHz)},
-        {U::Henry, F::Hertz, vHz, fHz, (6.28 * fHz) * vHz},
-        {U::Henry, F::KiloHertz, vKHz, fKHz, (6.28 * (fKHz * 1000)) * vKHz},
-        {U::Henry, F::MegaHertz, vMHz, fMHz, (6.28 * (fMHz * 1000000)) * vMHz},
-        {U::MilliHenry, F::Hertz, vHz, fHz, ((6.28 * fHz) * vHz) / 1000},
-        {U::MilliHenry, F::KiloHertz, vKHz, fKHz, ((6.28 * (fKHz * 1000)) * vKHz) / 1000},
-        {U::MilliHenry, F::MegaHertz, vMHz, fMHz, ((6.28 * (fMHz * 1000000)) * vMHz) / 1000},
-        {U::MicroHenry, F::Hertz, vHz, fHz, ((6.28 * fHz) * vHz) / 1000000},
-        {U::MicroHenry, F::KiloHertz, vKHz, fKHz, ((6.28 * (fKHz * 1000)) * vKHz) / 1000000},
-        {U::MicroHenry, F::MegaHertz, vMHz, fMHz, ((6.28 * (fMHz * 1000000)) * vMHz) / 1000000},
+        {U::MicroFarad, F::Hertz, vHz, fHz, 1447596.9889982624, 1447.5969889982625, 1.447597f},
+        {U::MicroFarad, F::KiloHertz, vKHz, fKHz, 43.86657542418979, 0.04386657542418979, 4.3866574e-05f},
+        {U::MicroFarad, F::MegaHertz, vMHz, fMHz, 0.36189924724956574, 0.0003618992472495657, 3.6189925e-07f},
+        {U::NanoFarad, F::Hertz, vHz, fHz, 1447596988.9982624, 1447596.9889982624, 1447.597f},
+        {U::NanoFarad, F::KiloHertz, vKHz, fKHz, 43866.57542418979, 43.86657542418979, 0.043866575f},
+        {U::NanoFarad, F::MegaHertz, vMHz, fMHz, 361.89924724956575, 0.36189924724956574, 0.00036189923f},
+        {U::PicoFarad, F::Hertz, vHz, fHz, 1447596988998.2625, 1447596988.9982624, 1447597.0f},
+        {U::PicoFarad, F::KiloHertz, vKHz, fKHz, 43866575.42418979, 43866.57542418979, 43.866577f},
+        {U::PicoFarad, F::MegaHertz, vMHz, fMHz, 361899.2472495657, 361.89924724956575, 0.36189926f},
+        {U::Henry, F::Hertz, vHz, fHz, 0.6908000000000002, 0.0006908000000000002, 6.908e-07f},
+        {U::Henry, F::KiloHertz, vKHz, fKHz, 22796.399999999998, 22.7964, 0.0227964f},
+        {U::Henry, F::MegaHertz, vMHz, fMHz, 2763200, 2763.2, 2.7632f},
+        {U::MilliHenry, F::Hertz, vHz, fHz, 0.0006908000000000002, 6.908000000000002e-07, 6.908e-10f},
+        {U::MilliHenry, F::KiloHertz, vKHz, fKHz, 22.7964, 0.022796399999999998, 2.27964e-05f},
+        {U::MilliHenry, F::MegaHertz, vMHz, fMHz, 2763.2, 2.7632, 0.0027632f},
+        {U::MicroHenry, F::Hertz, vHz, fHz, 6.908000000000002e-07, 6.908000000000002e-10, 6.908e-13f},
+        {U::MicroHenry, F::KiloHertz, vKHz, fKHz, 0.022796399999999998, 2.2796399999999997e-05, 2.27964e-08f},
+        {U::MicroHenry, F::MegaHertz, vMHz, fMHz, 2.7632, 0.0027632, 2.7632e-06f},
     };
     for (const FormulaCase &c : cases) {
         SCOPED_TRACE(testing::Message() << "unit " << int(c.unit) << " frequency " << int(c.frequency));
         const auto r = reactance(c.unit, c.frequency, c.v, c.f);
         ASSERT_TRUE(r);
-        EXPECT_EQ(r->ohms, c.x);
-        EXPECT_EQ(r->kiloOhms, c.x / 1000);
-        EXPECT_EQ(r->megaOhms, static_cast<float>(c.x / 1000 / 1000));
+        EXPECT_EQ(r->ohms, c.ohms);
+        EXPECT_EQ(r->kiloOhms, c.kiloOhms);
+        EXPECT_EQ(r->megaOhms, c.megaOhms);
     }
 }
 
@@ -135,16 +138,19 @@ TEST(InductanceTexts, ShowsTheInductanceInThreeUnits)
 
 TEST(Inductance, EveryFrequencyInItsGrouping)
 {
-    // Here the factor multiplies 6.28 × f; with these inputs every other grouping differs.
+    // Here the factor multiplies 6.28 × f; with these inputs every other grouping differs:
+    // x / 6.28 / f for Hz, x / (6.28 × (f × factor)) for kHz and MHz. Values worked out as
+    // for the reactance.
     constexpr double f = 0.2, x = 0.3;
     const struct {
         FrequencyUnit frequency;
-        double henries;
+        double henries, milliHenries;
+        float microHenries;
         double otherGrouping;
     } cases[] = {
-        {F::Hertz, x / (6.28 * f), x / 6.28 / f},
-        {F::KiloHertz, x / ((6.28 * f) * 1000), x / (6.28 * (f * 1000))},
-        {F::MegaHertz, x / ((6.28 * f) * 1000000), x / (6.28 * (f * 1000000))},
+        {F::Hertz, 0.23885350318471332, 238.85350318471333, 238853.5f, 0.23885350318471335},
+        {F::KiloHertz, 0.00023885350318471332, 0.23885350318471332, 238.8535f, 0.00023885350318471338},
+        {F::MegaHertz, 2.388535031847133e-07, 0.00023885350318471332, 0.2388535f, 2.388535031847134e-07},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(int(c.frequency));
@@ -152,8 +158,8 @@ TEST(Inductance, EveryFrequencyInItsGrouping)
         const auto r = inductance(c.frequency, f, x);
         ASSERT_TRUE(r);
         EXPECT_EQ(r->henries, c.henries);
-        EXPECT_EQ(r->milliHenries, c.henries * 1000);
-        EXPECT_EQ(r->microHenries, static_cast<float>(c.henries * 1000 * 1000));
+        EXPECT_EQ(r->milliHenries, c.milliHenries);
+        EXPECT_EQ(r->microHenries, c.microHenries);
     }
 }
 

@@ -1,5 +1,5 @@
 #include "electrical/TimeBase.h"
-#include "QStringPrint.h"
+#include "tests/electrical/QStringPrint.h"
 
 #include <gtest/gtest.h>
 
@@ -38,17 +38,17 @@ TEST(FrequencyTexts, ShowsTheFrequencyInThreeUnits)
     }
 }
 
+// 1 / ((0.9 × 0.1) / 1000) in exact arithmetic on the inputs' 64-bit values, each step
+// rounded to the nearest double, MHz at the end to the nearest float.
 TEST(Frequency, EachStepInItsGroupingAndMHzRoundedOnlyAtTheEnd)
 {
-    const double a = 0.9, t = 0.1, k = 1000;
-    const auto r = frequency(a, t, k);
+    const auto r = frequency(0.9, 0.1, 1000);
     ASSERT_TRUE(r);
-    const double hz = 1 / ((a * t) / k);
-    EXPECT_EQ(r->hz, hz);
-    EXPECT_NE(r->hz, k / (a * t)) << "the inputs must tell the groupings apart";
-    EXPECT_EQ(r->khz, hz / 1000);
-    EXPECT_EQ(r->mhz, static_cast<float>(hz / 1000 / 1000));
-    EXPECT_NE(r->mhz, static_cast<float>(hz / 1000) / 1000.0f);
+    EXPECT_EQ(r->hz, 11111.111111111111);
+    EXPECT_NE(r->hz, 11111.11111111111) << "1000 / (0.9 × 0.1): the inputs must tell the groupings apart";
+    EXPECT_EQ(r->khz, 11.11111111111111);
+    EXPECT_EQ(r->mhz, 0.011111111f);
+    EXPECT_NE(r->mhz, 0.01111111f) << "kHz rounded to 32 bits, then divided";
 }
 
 struct RefusedCase {
@@ -82,7 +82,7 @@ TEST(Frequency, RefusedOrUnshowableDivisionsGiveNothing)
     // Still within range: 5E36 MHz.
     const auto tiny = frequency(1e-36, 0.0002, 1000);
     ASSERT_TRUE(tiny);
-    EXPECT_EQ(tiny->mhz, static_cast<float>(1 / ((1e-36 * 0.0002) / 1000) / 1000 / 1000));
+    EXPECT_EQ(tiny->mhz, 5e36f);
 }
 
 struct DivisionsCase {
@@ -95,8 +95,8 @@ struct DivisionsCase {
 TEST(Divisions, SingleRoundedAndComparedWithTenAndAHalf)
 {
     const DivisionsCase cases[] = {
-        {"38 kHz at 5 µs", 1, 38, 0.005, static_cast<float>(100.0 / 19), false, false},
-        {"tenfold", 10, 38, 0.005, static_cast<float>((10.0 / 38) / 0.005), true, false},
+        {"38 kHz at 5 µs: 100/19", 1, 38, 0.005, 5.263158f, false, false},
+        {"tenfold: 1000/19", 10, 38, 0.005, 52.63158f, true, false},
         {"exactly 10", 1, 0.5, 0.2, 10.0f, false, false},
         {"12.5", 1, 0.4, 0.2, 12.5f, true, false},
         {"100 MHz at 0.2 µs", 1, 100000, 0.0002, 0.05f, false, true},
@@ -114,8 +114,8 @@ TEST(Divisions, SingleRoundedAndComparedWithTenAndAHalf)
         EXPECT_EQ(d.aboveTen, c.aboveTen);
         EXPECT_EQ(d.belowHalf, c.belowHalf);
     }
-    // The grouping: (n / f) / t.
-    EXPECT_EQ(divisions(1, 3, 0.7).shown, static_cast<float>((1.0 / 3) / 0.7));
+    // (1 / 3) / 0.7 single-rounded: 10/21.
+    EXPECT_EQ(divisions(1, 3, 0.7).shown, 0.47619048f);
 }
 
 TEST(Divisions, FrequencyLimitIs100MHz)

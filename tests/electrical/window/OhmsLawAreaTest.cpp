@@ -1,6 +1,7 @@
 // The Ohm's-law area driven as a user would: mode and unit buttons, calculate, restore.
 #include "electrical/Voltaric.h"
-#include "QStringPrint.h"
+#include "tests/electrical/QStringPrint.h"
+#include "tests/electrical/window/AreaTesting.h"
 
 #include <gtest/gtest.h>
 
@@ -9,52 +10,15 @@
 namespace voltaric {
 namespace {
 
-QString q(const char *text) { return QString::fromUtf8(text); }
-
 constexpr forms::Color kVoltage = forms::rgb(0xFFFF80);
 constexpr forms::Color kCurrent = forms::rgb(0xFF0000);
 constexpr forms::Color kOhms = forms::rgb(0xFF8000);
-
-struct Look {
-    const char *caption;
-    forms::Color color;
-};
 
 class OhmsLawArea : public ::testing::Test {
 protected:
     Voltaric w;
     forms::MsgBoxRecorder boxes;   // the area shows no message box
-
-    std::vector<forms::TextBox *> boxesOfArea() { return {&w.ao1, &w.ao2, &w.ao3, &w.ao4, &w.ao5}; }
-
-    void fillAll(const char *text)
-    {
-        for (forms::TextBox *box : boxesOfArea())
-            box->setText(q(text));
-    }
-
-    void calculate(const char *first, const char *second)
-    {
-        w.ao1.setText(q(first));
-        w.ao2.setText(q(second));
-        w.chu15.click();
-    }
-
-    void expectReady()
-    {
-        EXPECT_TRUE(w.chu15.visible());
-        EXPECT_FALSE(w.chu16.visible());
-        for (forms::TextBox *box : boxesOfArea())
-            EXPECT_TRUE(box->visible()) << box->name().toStdString();
-    }
-
-    void expectInvalid()
-    {
-        EXPECT_FALSE(w.chu15.visible());
-        EXPECT_TRUE(w.chu16.visible());
-        for (forms::TextBox *box : boxesOfArea())
-            EXPECT_FALSE(box->visible()) << box->name().toStdString();
-    }
+    const CalculatePart part{w.ao1, w.ao2, {&w.ao1, &w.ao2, &w.ao3, &w.ao4, &w.ao5}, w.chu15, w.chu16};
 
     void expectLook(forms::Label &label, const Look &look)
     {
@@ -94,7 +58,7 @@ TEST_F(OhmsLawArea, ModeButtonsRelabelClearAndSelectOhms)
         SCOPED_TRACE(c.button);
         w.option(q(c.before)).click();
         w.zzzz.click();
-        fillAll("7");
+        part.fill("7");
         w.option(q(c.button)).click();
         EXPECT_TRUE(w.option(q(c.button)).value());
         EXPECT_EQ(w.Frame7.visible(), c.unitsShown);
@@ -106,17 +70,16 @@ TEST_F(OhmsLawArea, ModeButtonsRelabelClearAndSelectOhms)
         expectLook(w.Label40, c.label40);
         expectLook(w.Label41, c.label41);
         expectLook(w.Label42, c.label42);
-        for (forms::TextBox *box : boxesOfArea())
-            EXPECT_EQ(box->text(), "") << box->name().toStdString();
+        part.expectEmpty();
         EXPECT_TRUE(w.zzz.value());
         EXPECT_FALSE(w.zzzz.value());
-        expectReady();
+        part.expectReady();
     }
 }
 
 TEST_F(OhmsLawArea, ClickingTheSelectedModeRunsNothing)
 {
-    fillAll("7");
+    part.fill("7");
     w.aa.click();
     EXPECT_EQ(w.ao1.text(), "7");
     EXPECT_EQ(w.Label30.foreColor(), forms::rgb(0xFFFF00)) << "the stored start colour stays";
@@ -124,7 +87,7 @@ TEST_F(OhmsLawArea, ClickingTheSelectedModeRunsNothing)
 
 TEST_F(OhmsLawArea, UnitButtonsSetOnlyTheImpedanceUnit)
 {
-    calculate("5", "2");
+    part.calculate("5", "2");
     const struct {
         const char *button, *label39;
     } cases[] = {{"zzzz", "kΩ"}, {"zzzzz", "MΩ"}, {"zzz", "Ω"}};
@@ -141,32 +104,22 @@ TEST_F(OhmsLawArea, UnitButtonsSetOnlyTheImpedanceUnit)
     expectLook(w.Label39, {"MΩ", kOhms});
 }
 
-struct CalcCase {
-    const char *mode, *unit;
-    const char *ao1, *ao2;
-    const char *ao5, *ao4, *ao3;
-};
-
+// ao4 and ao5 are not locked: what the user typed there is replaced too.
 TEST_F(OhmsLawArea, CalculateShowsTheThreeResults)
 {
-    const CalcCase cases[] = {
-        {"aa", "zzz", "5", "2", "2.5", "2500", "2500000"},
-        {"aa", "zzz", "1", "3", "0.333333333333333", "333.333333333333", "333333.3"},
-        {"vv", "zzzz", "2", "3", "6000", "6000000", "6000000000"},
-        {"rr", "zzz", "1000", "0.5", "2000", "2", "0.002"},
-        {"aa", "zzz", "1000", "1", "1000", "1000000", "1000000000"},
-        {"aa", "zzzzz", "12.5 V", "1,5", "1.25E-5", "0.0125", "12.5"},
-        {"vv", "zzz", "-2", "3", "-6", "-6000", "-6000000"},
+    const std::vector<forms::TextBox *> results{&w.ao5, &w.ao4, &w.ao3};
+    const CalculationCase cases[] = {
+        {"aa", "zzz", "5", "2", {"2.5", "2500", "2500000"}},
+        {"aa", "zzz", "1", "3", {"0.333333333333333", "333.333333333333", "333333.3"}},
+        {"vv", "zzzz", "2", "3", {"6000", "6000000", "6000000000"}},
+        {"rr", "zzz", "1000", "0.5", {"2000", "2", "0.002"}},
+        {"aa", "zzz", "1000", "1", {"1000", "1000000", "1000000000"}},
+        {"aa", "zzzzz", "12.5 V", "1,5", {"1.25E-5", "0.0125", "12.5"}},
+        {"vv", "zzz", "-2", "3", {"-6", "-6000", "-6000000"}},
     };
-    for (const CalcCase &c : cases) {
-        SCOPED_TRACE(testing::Message() << c.mode << " " << c.unit << " " << c.ao1 << " " << c.ao2);
-        w.option(q(c.mode)).click();
-        w.option(q(c.unit)).click();
-        w.ao4.setText(q("typed"));   // ao4 is not locked; the result replaces what was typed
-        calculate(c.ao1, c.ao2);
-        expectReady();
-        expectResults(c.ao5, c.ao4, c.ao3);
-        EXPECT_EQ(w.ao1.text(), q(c.ao1)) << "inputs stay";
+    for (const CalculationCase &c : cases) {
+        expectCalculation(w, part, results, c);
+        part.expectReady();
     }
 }
 
@@ -186,15 +139,9 @@ TEST_F(OhmsLawArea, ZeroOrUnreadableInputEntersTheInvalidState)
     } cases[] = {{"", "5"}, {"5", ""}, {"", ""}, {"abc", "5"}, {"5", "."}, {"0", "5"}, {"5", "-0"}, {"0,5", "2"}};
     for (const auto &c : cases) {
         SCOPED_TRACE(testing::Message() << '"' << c.ao1 << "\" \"" << c.ao2 << '"');
-        w.ao3.setText("old");
-        calculate(c.ao1, c.ao2);
-        expectInvalid();
-        EXPECT_EQ(w.ao3.text(), "old") << "results are not written";
+        part.expectRefused(c.ao1, c.ao2, w.ao3);
         expectLook(w.Label32, {"得出电流值", kCurrent});
-        w.chu16.click();
-        expectReady();
-        for (forms::TextBox *box : boxesOfArea())
-            EXPECT_EQ(box->text(), "") << box->name().toStdString();
+        part.expectRestored();
     }
 }
 
@@ -215,35 +162,33 @@ TEST_F(OhmsLawArea, ResultsOutOfRangeEnterTheInvalidState)
         SCOPED_TRACE(testing::Message() << c.mode << " " << c.ao1 << " " << c.ao2);
         w.option(q(c.mode)).click();
         w.option(q(c.unit)).click();
-        calculate(c.ao1, c.ao2);
-        expectInvalid();
+        part.calculate(c.ao1, c.ao2);
+        part.expectInvalid();
         for (forms::TextBox *box : {&w.ao3, &w.ao4, &w.ao5})
             EXPECT_EQ(box->text(), "") << box->name().toStdString() << ": no result is written";
         w.chu16.click();
-        expectReady();
+        part.expectReady();
     }
 }
 
 TEST_F(OhmsLawArea, ModeChangeInTheInvalidStateKeepsRestoreAsTheWayBack)
 {
-    calculate("0", "0");
-    expectInvalid();
+    part.calculate("0", "0");
+    part.expectInvalid();
     w.vv.click();
-    expectInvalid();
+    part.expectInvalid();
     expectLook(w.Label32, {"得出电压值", kVoltage});
-    for (forms::TextBox *box : boxesOfArea())
-        EXPECT_EQ(box->text(), "") << box->name().toStdString();
+    part.expectEmpty();
     // The hidden calculate button takes no clicks.
     w.ao1.setText("2");
     w.ao2.setText("3");
     w.chu15.click();
     EXPECT_EQ(w.ao5.text(), "");
     w.chu16.click();
-    expectReady();
+    part.expectReady();
     expectLook(w.Label30, {"输入已知电流值", kCurrent});
-    for (forms::TextBox *box : boxesOfArea())
-        EXPECT_EQ(box->text(), "") << box->name().toStdString();
-    calculate("2", "3");
+    part.expectEmpty();
+    part.calculate("2", "3");
     expectResults("6", "6000", "6000000");
 }
 
@@ -254,7 +199,7 @@ TEST_F(OhmsLawArea, ResistanceModeIgnoresTheUnit)
     w.rr.click();
     EXPECT_FALSE(w.Frame7.visible());
     EXPECT_TRUE(w.zzz.value());
-    calculate("1000", "0.5");
+    part.calculate("1000", "0.5");
     expectResults("2000", "2", "0.002");
 }
 

@@ -1,5 +1,5 @@
 #include "electrical/LoadPower.h"
-#include "QStringPrint.h"
+#include "tests/electrical/QStringPrint.h"
 
 #include <gtest/gtest.h>
 
@@ -39,22 +39,24 @@ TEST(LoadPowerTexts, ShowsTheResultAndItsScaledForm)
     }
 }
 
+// Values worked out in exact arithmetic on the inputs' 64-bit values, each step rounded to
+// the nearest double, the scaled one then to the nearest float.
 TEST(LoadPower, ScaledFromTheWideResultThenSingleRounded)
 {
     // 0.3 × 1.3 ÷ 1000 rounded once differs from the product rounded to 32 bits first.
     const auto power = loadPower(M::PowerFromCurrent, 0.3, 1.3);
     ASSERT_TRUE(power);
-    EXPECT_EQ(power->result, 0.3 * 1.3);
-    EXPECT_EQ(power->scaled, static_cast<float>(0.3 * 1.3 / 1000));
-    EXPECT_NE(power->scaled, static_cast<float>(0.3 * 1.3) / 1000.0f);
+    EXPECT_EQ(power->result, 0.39);
+    EXPECT_EQ(power->scaled, 0.00039f);
+    EXPECT_NE(power->scaled, 0.00038999997f) << "the product rounded to 32 bits, then divided";
     const auto current = loadPower(M::Current, 0.1, 4.7);
     ASSERT_TRUE(current);
-    EXPECT_EQ(current->scaled, static_cast<float>(0.1 / 4.7 * 1000));
-    EXPECT_NE(current->scaled, static_cast<float>(0.1 / 4.7) * 1000.0f);
+    EXPECT_EQ(current->scaled, 21.276596f);
+    EXPECT_NE(current->scaled, 21.276594f) << "the quotient rounded to 32 bits, then multiplied";
     const auto square = loadPower(M::Impedance, 0.2, 9);
     ASSERT_TRUE(square);
-    EXPECT_EQ(square->result, 0.2 * 0.2 / 9);
-    EXPECT_NE(square->result, 0.2 * (0.2 / 9));
+    EXPECT_EQ(square->result, 0.004444444444444445);
+    EXPECT_NE(square->result, 0.0044444444444444444) << "0.2 × (0.2 ÷ 9)";
 }
 
 TEST(LoadPower, ZeroInputIsInvalid)

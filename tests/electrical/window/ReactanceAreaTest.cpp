@@ -1,7 +1,8 @@
 // The reactance and inductance area driven as a user would: unit and frequency buttons,
 // the mode switch, calculate and restore in both modes.
 #include "electrical/Voltaric.h"
-#include "QStringPrint.h"
+#include "tests/electrical/QStringPrint.h"
+#include "tests/electrical/window/AreaTesting.h"
 
 #include <gtest/gtest.h>
 
@@ -12,8 +13,6 @@
 
 namespace voltaric {
 namespace {
-
-QString q(const char *text) { return QString::fromUtf8(text); }
 
 constexpr forms::Color kCapacitance = forms::rgb(0xFFFF00);
 constexpr forms::Color kInductance = forms::rgb(0x00FF00);
@@ -28,29 +27,15 @@ class ReactanceArea : public ::testing::Test {
 protected:
     Voltaric w;
     forms::MsgBoxRecorder boxes;   // the area shows no message box
+    const CalculatePart reactance{w.ac1, w.ac2, {&w.ac1, &w.ac2, &w.ac3, &w.ac4, &w.ac5}, w.chu13, w.chu14};
+    const CalculatePart inductance{w.ac2, w.ac3, {&w.ac1, &w.ac2, &w.ac3, &w.ac6, &w.ac7}, w.chu17, w.chu18};
 
-    std::vector<forms::TextBox *> reactanceBoxes() { return {&w.ac1, &w.ac2, &w.ac3, &w.ac4, &w.ac5}; }
-    std::vector<forms::TextBox *> inductanceBoxes() { return {&w.ac1, &w.ac2, &w.ac3, &w.ac6, &w.ac7}; }
     std::vector<forms::TextBox *> allBoxes() { return {&w.ac1, &w.ac2, &w.ac3, &w.ac4, &w.ac5, &w.ac6, &w.ac7}; }
 
     void fillAll(const char *text)
     {
         for (forms::TextBox *box : allBoxes())
             box->setText(q(text));
-    }
-
-    void calculateReactance(const char *value, const char *frequency)
-    {
-        w.ac1.setText(q(value));
-        w.ac2.setText(q(frequency));
-        w.chu13.click();
-    }
-
-    void calculateInductance(const char *frequency, const char *reactance)
-    {
-        w.ac2.setText(q(frequency));
-        w.ac3.setText(q(reactance));
-        w.chu17.click();
     }
 
     void expectEmpty(const std::vector<forms::TextBox *> &shown)
@@ -69,9 +54,9 @@ protected:
             EXPECT_EQ(box->visible(), std::find(shown.begin(), shown.end(), box) != shown.end())
                 << box->name().toStdString();
     }
-    void expectReactanceReady() { expectState(w.chu13, true, reactanceBoxes()); }
+    void expectReactanceReady() { expectState(w.chu13, true, reactance.boxes); }
     void expectReactanceInvalid() { expectState(w.chu14, false, {}); }
-    void expectInductanceReady() { expectState(w.chu17, true, inductanceBoxes()); }
+    void expectInductanceReady() { expectState(w.chu17, true, inductance.boxes); }
     void expectInductanceInvalid() { expectState(w.chu18, false, {}); }
 
     void expectLook(forms::Label &label, const char *caption, forms::Color color)
@@ -131,7 +116,7 @@ TEST_F(ReactanceArea, UnitButtonsRewriteCaptionsAndColoursOnly)
         {"l1", "输入已知电感电感量", "输入已知电路频率", "得出电感此时感抗", "H", "计算感抗", kInductance},
         {"c1", "输入已知的电容容量", "输入已知的电路频率", "得出电容此时容抗", "uF", "计算容抗", kCapacitance},
     };
-    calculateReactance("1", "50");
+    reactance.calculate("1", "50");
     for (const UnitCase &c : cases) {
         SCOPED_TRACE(c.button);
         w.option(q(c.button)).click();
@@ -150,7 +135,7 @@ TEST_F(ReactanceArea, UnitButtonsRewriteCaptionsAndColoursOnly)
 
 TEST_F(ReactanceArea, FrequencyButtonsWriteTheUnitOnly)
 {
-    calculateReactance("1", "50");
+    reactance.calculate("1", "50");
     const struct {
         const char *button, *unit;
     } cases[] = {{"k2", "kHz"}, {"k3", "MHz"}, {"k1", "Hz"}};
@@ -162,32 +147,20 @@ TEST_F(ReactanceArea, FrequencyButtonsWriteTheUnitOnly)
     }
 }
 
-struct ReactanceCase {
-    const char *unit, *frequency, *ac1, *ac2;
-    const char *ac3, *ac4, *ac5;
-};
-
 TEST_F(ReactanceArea, CalculateShowsTheReactanceForTheSelectedButtons)
 {
-    const ReactanceCase cases[] = {
-        {"c1", "k1", "1", "50", "3184.71337579618", "3.18471337579618", "0.003184713"},
-        {"l1", "k1", "1", "50", "314", "0.314", "0.000314"},
-        {"c2", "k2", "100", "1", "1592.35668789809", "1.59235668789809", "0.001592357"},
-        {"c1", "k2", "0.1", "0.2", "7961.78343949045", "7.96178343949045", "0.007961784"},
-        {"c3", "k3", "10 pF", "1,5", "15923.5668789809", "15.9235668789809", "0.01592357"},
-        {"l2", "k2", "2", "3", "37.68", "0.03768", "3.768E-5"},
-        {"l3", "k3", "-1", "2", "-12.56", "-0.01256", "-1.256E-5"},
+    const CalculationCase cases[] = {
+        {"c1", "k1", "1", "50", {"3184.71337579618", "3.18471337579618", "0.003184713"}},
+        {"l1", "k1", "1", "50", {"314", "0.314", "0.000314"}},
+        {"c2", "k2", "100", "1", {"1592.35668789809", "1.59235668789809", "0.001592357"}},
+        {"c1", "k2", "0.1", "0.2", {"7961.78343949045", "7.96178343949045", "0.007961784"}},
+        {"c3", "k3", "10 pF", "1,5", {"15923.5668789809", "15.9235668789809", "0.01592357"}},
+        {"l2", "k2", "2", "3", {"37.68", "0.03768", "3.768E-5"}},
+        {"l3", "k3", "-1", "2", {"-12.56", "-0.01256", "-1.256E-5"}},
     };
-    for (const ReactanceCase &c : cases) {
-        SCOPED_TRACE(testing::Message() << c.unit << " " << c.frequency << " " << c.ac1 << " " << c.ac2);
-        w.option(q(c.unit)).click();
-        w.option(q(c.frequency)).click();
-        calculateReactance(c.ac1, c.ac2);
+    for (const CalculationCase &c : cases) {
+        expectCalculation(w, reactance, {&w.ac3, &w.ac4, &w.ac5}, c);
         expectReactanceReady();
-        EXPECT_EQ(w.ac3.text(), q(c.ac3));
-        EXPECT_EQ(w.ac4.text(), q(c.ac4));
-        EXPECT_EQ(w.ac5.text(), q(c.ac5));
-        EXPECT_EQ(w.ac1.text(), q(c.ac1)) << "inputs stay";
     }
 }
 
@@ -208,19 +181,16 @@ TEST_F(ReactanceArea, ZeroOrUnreadableInputEntersTheInvalidStateOfReactanceMode)
     } cases[] = {{"", "50"}, {"1", ""}, {"", ""}, {"0", "50"}, {" ", "50"}, {"abc", "50"}, {"1", "abc"}, {"1", "0"}};
     for (const auto &c : cases) {
         SCOPED_TRACE(testing::Message() << '"' << c.ac1 << "\" \"" << c.ac2 << '"');
-        w.ac3.setText("old");
-        calculateReactance(c.ac1, c.ac2);
+        reactance.expectRefused(c.ac1, c.ac2, w.ac3);
         expectReactanceInvalid();
-        EXPECT_EQ(w.ac3.text(), "old") << "results are not written";
-        w.chu14.click();
+        reactance.expectRestored();
         expectReactanceReady();
-        expectEmpty(reactanceBoxes());
     }
 }
 
 TEST_F(ReactanceArea, UnitButtonsWorkInTheInvalidState)
 {
-    calculateReactance("", "50");
+    reactance.calculate("", "50");
     expectReactanceInvalid();
     w.l1.click();
     EXPECT_TRUE(w.l1.value());
@@ -254,7 +224,7 @@ TEST_F(ReactanceArea, ValuesThatCannotBeShownTrulyEnterTheInvalidStateOfReactanc
         SCOPED_TRACE(testing::Message() << c.unit << " " << c.frequency << " " << c.first << " " << c.second);
         w.option(q(c.unit)).click();
         w.option(q(c.frequency)).click();
-        calculateReactance(c.first, c.second);
+        reactance.calculate(c.first, c.second);
         expectReactanceInvalid();
         for (forms::TextBox *box : {&w.ac3, &w.ac4, &w.ac5})
             EXPECT_EQ(box->text(), "") << box->name().toStdString();
@@ -358,7 +328,7 @@ TEST_F(ReactanceArea, CalculateShowsTheInductance)
     for (const InductanceCase &c : cases) {
         SCOPED_TRACE(testing::Message() << c.frequency << " " << c.ac2 << " " << c.ac3);
         w.option(q(c.frequency)).click();
-        calculateInductance(c.ac2, c.ac3);
+        inductance.calculate(c.ac2, c.ac3);
         expectInductanceReady();
         EXPECT_EQ(w.ac1.text(), q(c.ac1));
         EXPECT_EQ(w.ac6.text(), q(c.ac6));
@@ -369,7 +339,7 @@ TEST_F(ReactanceArea, CalculateShowsTheInductance)
     w.k2.click();
     EXPECT_EQ(w.Label29.caption(), "kHz");
     EXPECT_EQ(w.ac1.text(), "-1");
-    calculateInductance("50", "314");
+    inductance.calculate("50", "314");
     EXPECT_EQ(w.ac1.text(), "0.001");
 }
 
@@ -381,14 +351,11 @@ TEST_F(ReactanceArea, ZeroOrUnreadableInputEntersTheInvalidStateOfInductanceMode
     } cases[] = {{"50", ""}, {"", "314"}, {"", ""}, {"0", "314"}, {"50", "abc"}};
     for (const auto &c : cases) {
         SCOPED_TRACE(testing::Message() << '"' << c.ac2 << "\" \"" << c.ac3 << '"');
-        w.ac1.setText("old");
-        calculateInductance(c.ac2, c.ac3);
+        inductance.expectRefused(c.ac2, c.ac3, w.ac1);
         expectInductanceInvalid();
-        EXPECT_EQ(w.ac1.text(), "old") << "results are not written";
         EXPECT_EQ(w.chu18.caption(), q("无效数字.还原"));
-        w.chu18.click();
+        inductance.expectRestored();
         expectInductanceReady();
-        expectEmpty(inductanceBoxes());
         EXPECT_TRUE(w.ni1.value());
     }
 }
@@ -406,7 +373,7 @@ TEST_F(ReactanceArea, ValuesThatCannotBeShownTrulyEnterTheInvalidStateOfInductan
     for (const RangeCase &c : cases) {
         SCOPED_TRACE(testing::Message() << c.frequency << " " << c.first << " " << c.second);
         w.option(q(c.frequency)).click();
-        calculateInductance(c.first, c.second);
+        inductance.calculate(c.first, c.second);
         expectInductanceInvalid();
         for (forms::TextBox *box : {&w.ac1, &w.ac6, &w.ac7})
             EXPECT_EQ(box->text(), "") << box->name().toStdString();

@@ -1,7 +1,8 @@
 // The window as it opens: its controls, start state, tab order, lines and z-order.
 #include "electrical/Voltaric.h"
 #include "electrical/VoltaricDesign.h"
-#include "QStringPrint.h"
+#include "tests/electrical/QStringPrint.h"
+#include "tests/electrical/window/AreaTesting.h"
 
 #include <gtest/gtest.h>
 
@@ -18,8 +19,6 @@ namespace voltaric {
 namespace {
 
 using forms::Kind;
-
-QString q(const char *text) { return QString::fromUtf8(text); }
 
 class VoltaricWindow : public ::testing::Test {
 protected:

@@ -1,8 +1,8 @@
 // The parallel-resistor area driven as a user would: count buttons, calculate, restore,
 // formula and clear.
 #include "electrical/Voltaric.h"
-#include "AreaTesting.h"
-#include "QStringPrint.h"
+#include "tests/electrical/window/AreaTesting.h"
+#include "tests/electrical/QStringPrint.h"
 
 #include <gtest/gtest.h>
 
@@ -10,8 +10,6 @@
 
 namespace voltaric {
 namespace {
-
-QString q(const char *text) { return QString::fromUtf8(text); }
 
 const char *const kFormula = "x5 = (x1 * x2 * x3 * x4) / (x2 * x3 * x4 + x3 * x4 * x1 + x4 * x1 * x2 + x1 * x2 * x3)";
 

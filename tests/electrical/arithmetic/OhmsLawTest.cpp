@@ -1,5 +1,5 @@
 #include "electrical/OhmsLaw.h"
-#include "QStringPrint.h"
+#include "tests/electrical/QStringPrint.h"
 
 #include <gtest/gtest.h>
 
@@ -43,12 +43,15 @@ TEST(OhmsLawTexts, ShowsTheResultInThreeUnits)
 }
 
 // Each formula in its own grouping: the impedance scaled first, r2 from r1, r3 from r2.
-// GroupingsDifferForTheChosenInputs shows that these inputs tell the groupings apart.
+// GroupingsDifferForTheChosenInputs shows that these inputs tell the groupings apart. The
+// expected values are worked out in exact arithmetic on the inputs' 64-bit values, each step
+// rounded to the nearest double and r3 at the end to the nearest float.
 struct FormulaCase {
     OhmsMode mode;
     OhmsUnit unit;
     double x1, x2;
-    double r1, r2, r3;   // r3 as the 64-bit value before single rounding
+    double r1, r2;
+    float r3;
 };
 
 constexpr double a = 0.1, b = 6.8, c = 7;
@@ -56,15 +59,15 @@ constexpr double a = 0.1, b = 6.8, c = 7;
 TEST(OhmsLaw, EveryModeAndUnitInItsGrouping)
 {
     const FormulaCase cases[] = {
-        {M::Current, U::Ohm, 5, 4.7, 5 / 4.7, 5 / 4.7 * 1000, 5 / 4.7 * 1000 * 1000},
-        {M::Voltage, U::Ohm, a, b, a * b, a * b * 1000, a * b * 1000 * 1000},
-        {M::Current, U::KiloOhm, a, b, a / (b * 1000), a / (b * 1000) * 1000, a / (b * 1000) * 1000 * 1000},
-        {M::Voltage, U::KiloOhm, a, a, a * (a * 1000), a * (a * 1000) * 1000, a * (a * 1000) * 1000 * 1000},
-        {M::Current, U::MegaOhm, a, c, a / (c * 1000000), a / (c * 1000000) * 1000,
-         a / (c * 1000000) * 1000 * 1000},
-        {M::Voltage, U::MegaOhm, a, a, a * (a * 1000000), a * (a * 1000000) * 1000,
-         a * (a * 1000000) * 1000 * 1000},
-        {M::Resistance, U::Ohm, a, b, a / b, a / b / 1000, a / b / 1000 / 1000},
+        {M::Current, U::Ohm, 5, 4.7, 1.0638297872340425, 1063.8297872340424, 1063829.8f},
+        {M::Voltage, U::Ohm, a, b, 0.68, 680, 680000.0f},
+        {M::Current, U::KiloOhm, a, b, 1.4705882352941177e-05, 0.014705882352941176, 14.705882f},
+        // a × a × 1000 would give 10.000000000000002
+        {M::Voltage, U::KiloOhm, a, a, 10, 10000, 10000000.0f},
+        {M::Current, U::MegaOhm, a, c, 1.4285714285714286e-08, 1.4285714285714285e-05, 0.014285714f},
+        {M::Voltage, U::MegaOhm, a, a, 10000, 10000000, 1e10f},
+        // r2 from r1: a ÷ (b × 1000) would give 1.4705882352941177e-05
+        {M::Resistance, U::Ohm, a, b, 0.014705882352941178, 1.4705882352941179e-05, 1.4705883e-08f},
     };
     for (const FormulaCase &fc : cases) {
         SCOPED_TRACE(testing::Message() << "mode " << int(fc.mode) << " unit " << int(fc.unit));
@@ -72,7 +75,7 @@ TEST(OhmsLaw, EveryModeAndUnitInItsGrouping)
         ASSERT_TRUE(r);
         EXPECT_EQ(r->r1, fc.r1);
         EXPECT_EQ(r->r2, fc.r2);
-        EXPECT_EQ(r->r3, static_cast<float>(fc.r3));
+        EXPECT_EQ(r->r3, fc.r3);
     }
 }
 
@@ -93,8 +96,8 @@ TEST(OhmsLaw, R3IsRoundedToFloatOnlyAtTheEnd)
     EXPECT_EQ(current->r3, 21276.595703125f);
     const auto resistance = ohmsLaw(M::Resistance, U::Ohm, 0.1, 4.7);
     ASSERT_TRUE(resistance);
-    EXPECT_EQ(resistance->r3, static_cast<float>(0.1 / 4.7 / 1000 / 1000));
-    EXPECT_NE(resistance->r3, static_cast<float>(0.1 / 4.7 / 1000) / 1000.0f);
+    EXPECT_EQ(resistance->r3, 2.1276596e-08f);
+    EXPECT_NE(resistance->r3, 2.1276595e-08f) << "r2 rounded to 32 bits, then divided";
     // 1/3 single-rounded differs from the 64-bit value from the eighth digit on.
     const auto third = ohmsLaw(M::Resistance, U::Ohm, 1000000, 3);
     ASSERT_TRUE(third);
