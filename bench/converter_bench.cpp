@@ -8,13 +8,13 @@
 //   startup    the program's start to its first painted window with one 10 000-unit group against
 //              the same with the default catalogue.
 // mensoray_bench [--pairs N] [load|save|recompute|startup]...
-#include "Pairs.h"
+#include "bench/Pairs.h"
 
-#include "Entry.h"
-#include "ListBox.h"
-#include "Main.h"
-#include "NumberText.h"
-#include "Unitmanager.h"
+#include "converter/Entry.h"
+#include "converter/Main.h"
+#include "converter/controls/ListBox.h"
+#include "converter/core/NumberText.h"
+#include "converter/core/Unitmanager.h"
 
 #include <QApplication>
 #include <QDir>

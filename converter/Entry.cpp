@@ -1,8 +1,8 @@
-#include "Entry.h"
+#include "converter/Entry.h"
 
-#include "Application.h"
-#include "Main.h"
-#include "NumberText.h"
+#include "converter/Main.h"
+#include "converter/controls/Application.h"
+#include "converter/core/NumberText.h"
 
 #include <QApplication>
 #include <csignal>

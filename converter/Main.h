@@ -4,8 +4,8 @@
 #include <QString>
 #include <memory>
 
-#include "Application.h"
-#include "Unitmanager.h"
+#include "converter/controls/Application.h"
+#include "converter/core/Unitmanager.h"
 
 class QAction;
 class QLabel;

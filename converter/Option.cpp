@@ -1,7 +1,7 @@
-#include "Option.h"
+#include "converter/Option.h"
 
-#include "ListBox.h"
-#include "Main.h"
+#include "converter/Main.h"
+#include "converter/controls/ListBox.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,7 +1,7 @@
 #pragma once
 // The options dialog "选项": which groups have a tab, and whether the main window stays on top.
 // Besides the two hidden move buttons it holds no logic; the main window fills it and reads it back.
-#include "Dialog.h"
+#include "converter/controls/Dialog.h"
 
 class QTabWidget;
 class TCheckListBox;

@@ -1,4 +1,4 @@
-#include "UnitOpt.h"
+#include "converter/UnitOpt.h"
 
 #include <QLineEdit>
 #include <QPushButton>

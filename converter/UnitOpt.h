@@ -1,7 +1,7 @@
 #pragma once
 // The unit dialog "单位特性": name, factor and remark of a unit. It holds no logic; the main
 // window's commands fill it and read it back.
-#include "Dialog.h"
+#include "converter/controls/Dialog.h"
 
 class TfmUnitOpt : public TDialog {
     Q_OBJECT

@@ -1,4 +1,4 @@
-#include "UnitTypeOpt.h"
+#include "converter/UnitTypeOpt.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,7 +1,7 @@
 #pragma once
 // The group dialog "单位类型特性": name, international unit, remark and visibility of a group.
 // It holds no logic; the main window's commands fill it and read it back.
-#include "Dialog.h"
+#include "converter/controls/Dialog.h"
 
 class TfmUnitTypeOpt : public TDialog {
     Q_OBJECT

@@ -1,4 +1,4 @@
-#include "Entry.h"
+#include "converter/Entry.h"
 
 int main(int argc, char **argv)
 {

@@ -1,5 +1,5 @@
-#include "DefaultCatalogue.h"
-#include "Unitmanager.h"
+#include "converter/tools/DefaultCatalogue.h"
+#include "converter/core/Unitmanager.h"
 
 #include <initializer_list>
 

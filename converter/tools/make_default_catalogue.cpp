@@ -1,8 +1,8 @@
 // Writes the default catalogue with the program's own writer: make_default_catalogue OUTPUT
-#include "DefaultCatalogue.h"
-#include "Errors.h"
-#include "NumberText.h"
-#include "Unitmanager.h"
+#include "converter/core/Errors.h"
+#include "converter/core/NumberText.h"
+#include "converter/core/Unitmanager.h"
+#include "converter/tools/DefaultCatalogue.h"
 
 #include <QString>
 #include <cstdio>

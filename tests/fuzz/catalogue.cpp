@@ -4,9 +4,9 @@
 // characters of that line.
 #include "tests/fuzz/Properties.h"
 
-#include "Errors.h"
-#include "NumberText.h"
-#include "Unitmanager.h"
+#include "converter/core/Errors.h"
+#include "converter/core/NumberText.h"
+#include "converter/core/Unitmanager.h"
 
 #include <QRegularExpression>
 #include <QStringList>

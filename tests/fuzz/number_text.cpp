@@ -2,8 +2,8 @@
 // showing any double. The input is read as text; its first 8 bytes are also shown as a double.
 #include "tests/fuzz/Properties.h"
 
-#include "Errors.h"
-#include "NumberText.h"
+#include "converter/core/Errors.h"
+#include "converter/core/NumberText.h"
 
 #include <QRegularExpression>
 #include <cfloat>

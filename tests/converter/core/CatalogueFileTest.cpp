@@ -1,6 +1,8 @@
-#include "Support.h"
+#include "tests/converter/core/Support.h"
 
-#include "../ChildProcess.h"
+#include "tests/converter/ChildProcess.h"
+
+#include "converter/core/CatalogueXml.h"
 
 #include <QDir>
 #include <cfloat>

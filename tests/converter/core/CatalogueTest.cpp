@@ -1,4 +1,4 @@
-#include "Support.h"
+#include "tests/converter/core/Support.h"
 
 #include <cstdint>
 

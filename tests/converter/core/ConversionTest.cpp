@@ -1,5 +1,5 @@
-#include "Conversion.h"
-#include "Support.h"
+#include "converter/core/Conversion.h"
+#include "tests/converter/core/Support.h"
 
 #include <cfloat>
 #include <cmath>

@@ -1,5 +1,5 @@
-#include "DefaultCatalogue.h"
-#include "Support.h"
+#include "converter/tools/DefaultCatalogue.h"
+#include "tests/converter/core/Support.h"
 
 #include <cmath>
 

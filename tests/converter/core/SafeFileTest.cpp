@@ -1,9 +1,9 @@
 // Replacing a file, watched call by call: who could open the new file at each step, the order of
 // the steps, a failure at each step, a process killed at each step, and what killed saves leave.
-#include "Support.h"
+#include "tests/converter/core/Support.h"
 
-#include "FileCalls.h"
-#include "SafeFile.h"
+#include "converter/core/FileCalls.h"
+#include "converter/core/SafeFile.h"
 
 #include <QDir>
 #include <cerrno>

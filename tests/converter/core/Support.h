@@ -1,8 +1,9 @@
 #pragma once
 // Helpers shared by the converter's core tests.
-#include "Errors.h"
-#include "NumberText.h"
-#include "Unitmanager.h"
+#include "converter/core/Errors.h"
+#include "converter/core/NumberText.h"
+#include "converter/core/Unitmanager.h"
+#include "tests/converter/QStringPrint.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -13,7 +14,6 @@
 #include <iconv.h>
 #include <ostream>
 
-inline void PrintTo(const QString &text, std::ostream *os) { *os << '"' << text.toStdString() << '"'; }
 
 // Sets the decimal separator for one test and puts "." back afterwards.
 class SeparatorGuard {

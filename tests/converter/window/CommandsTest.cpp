@@ -1,7 +1,7 @@
 // The menu commands of the window: copy, save, exit, help, about, and the error box.
-#include "Fixtures.h"
+#include "tests/converter/window/Fixtures.h"
 
-#include "ListBox.h"
+#include "converter/controls/ListBox.h"
 
 #include <QAction>
 #include <QApplication>

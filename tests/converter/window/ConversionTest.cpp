@@ -1,13 +1,13 @@
 // Start-up states, selecting groups and units, and the recomputation with its failures.
-#include "Fixtures.h"
+#include "tests/converter/window/Fixtures.h"
 
-#include "ListBox.h"
-#include "NumberText.h"
-#include "StatusBar.h"
-#include "TabControl.h"
-#include "UpDown.h"
+#include "converter/controls/ListBox.h"
+#include "converter/controls/StatusBar.h"
+#include "converter/controls/TabControl.h"
+#include "converter/controls/UpDown.h"
+#include "converter/core/NumberText.h"
 
-#include "../ChildProcess.h"
+#include "tests/converter/ChildProcess.h"
 
 #include <QFile>
 #include <QLabel>

@@ -1,10 +1,10 @@
 // The window as designed: names, menu, sizes and anchors, font, status bar and hints.
-#include "Fixtures.h"
+#include "tests/converter/window/Fixtures.h"
 
-#include "ListBox.h"
-#include "StatusBar.h"
-#include "TabControl.h"
-#include "UpDown.h"
+#include "converter/controls/ListBox.h"
+#include "converter/controls/StatusBar.h"
+#include "converter/controls/TabControl.h"
+#include "converter/controls/UpDown.h"
 
 #include <QAction>
 #include <QEnterEvent>

@@ -1,12 +1,12 @@
 // The three dialogs as designed: names, kinds, captions, positions, tab order, hidden controls,
 // the Song face with every glyph, the fixed frame, and how they close.
-#include "Fixtures.h"
+#include "tests/converter/window/Fixtures.h"
 
-#include "ListBox.h"
-#include "Option.h"
-#include "TabControl.h"
-#include "UnitOpt.h"
-#include "UnitTypeOpt.h"
+#include "converter/Option.h"
+#include "converter/UnitOpt.h"
+#include "converter/UnitTypeOpt.h"
+#include "converter/controls/ListBox.h"
+#include "converter/controls/TabControl.h"
 
 #include <QAbstractButton>
 #include <QApplication>

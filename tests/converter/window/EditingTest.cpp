@@ -1,12 +1,12 @@
 // The six editing commands: what each needs, their dialogs, deleting with its question,
 // the refresh after each, and what a refused edit leaves alone.
-#include "Fixtures.h"
+#include "tests/converter/window/Fixtures.h"
 
-#include "ListBox.h"
-#include "NumberText.h"
-#include "TabControl.h"
-#include "UnitOpt.h"
-#include "UnitTypeOpt.h"
+#include "converter/UnitOpt.h"
+#include "converter/UnitTypeOpt.h"
+#include "converter/controls/ListBox.h"
+#include "converter/controls/TabControl.h"
+#include "converter/core/NumberText.h"
 
 #include <QAction>
 #include <QCheckBox>

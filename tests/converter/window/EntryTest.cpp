@@ -1,11 +1,11 @@
 // The entry routine: the window and its loop, an error leaving the constructor, and one of the
 // first recomputation, which does not.
-#include "Fixtures.h"
+#include "tests/converter/window/Fixtures.h"
 
-#include "../ChildProcess.h"
+#include "tests/converter/ChildProcess.h"
 
-#include "Entry.h"
-#include "ListBox.h"
+#include "converter/Entry.h"
+#include "converter/controls/ListBox.h"
 
 #include <QDir>
 #include <csignal>

@@ -1,8 +1,8 @@
-#include "Fixtures.h"
+#include "tests/converter/window/Fixtures.h"
 
-#include "ListBox.h"
-#include "NumberText.h"
-#include "TabControl.h"
+#include "converter/controls/ListBox.h"
+#include "converter/controls/TabControl.h"
+#include "converter/core/NumberText.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -161,7 +161,7 @@ QStringList Tabs(const TfmMain &window)
     return tabs;
 }
 
-#include "StatusBar.h"
+#include "converter/controls/StatusBar.h"
 
 #include <QLabel>
 #include <QTabBar>

@@ -11,11 +11,12 @@
 #include <utility>
 #include <vector>
 
-#include "Application.h"
-#include "Dialog.h"
-#include "Main.h"
-#include "MessageBoxes.h"
-#include "Unitmanager.h"
+#include "converter/Main.h"
+#include "converter/controls/Application.h"
+#include "converter/controls/Dialog.h"
+#include "converter/controls/MessageBoxes.h"
+#include "converter/core/Unitmanager.h"
+#include "tests/converter/QStringPrint.h"
 
 class TListBox;
 
@@ -111,7 +112,6 @@ std::unique_ptr<TManager> MassAndLength();
 #include <gtest/gtest.h>
 #include <ostream>
 
-inline void PrintTo(const QString &text, std::ostream *out) { *out << '"' << text.toStdString() << '"'; }
 
 // What the window shows, and what it has current, at one moment.
 struct WindowState {

@@ -1,10 +1,10 @@
 // The options: the group list and stay-on-top, applied and saved on OK, nothing on Cancel;
 // the hidden move buttons; a save that fails.
-#include "Fixtures.h"
+#include "tests/converter/window/Fixtures.h"
 
-#include "ListBox.h"
-#include "Option.h"
-#include "TabControl.h"
+#include "converter/Option.h"
+#include "converter/controls/ListBox.h"
+#include "converter/controls/TabControl.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -2,7 +2,7 @@
 #include <QApplication>
 #include <gtest/gtest.h>
 
-#include "NumberText.h"
+#include "converter/core/NumberText.h"
 
 int main(int argc, char **argv)
 {

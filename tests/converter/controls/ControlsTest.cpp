@@ -1,16 +1,29 @@
 // The small controls the window is built from: text lines, list box, tab control, up/down.
-#include "Fixtures.h"
-
-#include "ListBox.h"
-#include "TabControl.h"
-#include "TextLines.h"
-#include "UpDown.h"
+#include "converter/controls/ListBox.h"
+#include "converter/controls/TabControl.h"
+#include "converter/controls/TextLines.h"
+#include "converter/controls/UpDown.h"
+#include "tests/converter/QStringPrint.h"
 
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTabBar>
 #include <QTest>
 #include <QToolButton>
+#include <gtest/gtest.h>
+#include <ostream>
+
+namespace {
+
+QStringList Rows(const TListBox *list)
+{
+    QStringList rows;
+    for (int i = 0; i < list->count(); ++i)
+        rows.append(list->RowText(i));
+    return rows;
+}
+
+} // namespace
 
 TEST(TextLines, SplitsAtEveryKindOfLineBreak)
 {

@@ -1,6 +1,6 @@
-#include "Conversion.h"
-#include "Errors.h"
-#include "NumberText.h"
+#include "converter/core/Conversion.h"
+#include "converter/core/Errors.h"
+#include "converter/core/NumberText.h"
 
 #include <QStringBuilder>
 

@@ -1,5 +1,5 @@
-#include "TabControl.h"
-#include "TextLines.h"
+#include "converter/controls/TabControl.h"
+#include "converter/controls/TextLines.h"
 
 #include <QPainter>
 #include <QSignalBlocker>

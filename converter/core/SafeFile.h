@@ -4,7 +4,7 @@
 #include <QByteArrayView>
 #include <QString>
 
-#include "Errors.h"
+#include "converter/core/Errors.h"
 
 // A failed read or replace; the message is the system's reason, in English.
 class EFileError : public Exception { using Exception::Exception; };

@@ -1,5 +1,5 @@
-#include "Application.h"
-#include "MessageBoxes.h"
+#include "converter/controls/Application.h"
+#include "converter/controls/MessageBoxes.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>

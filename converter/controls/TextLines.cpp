@@ -1,4 +1,4 @@
-#include "TextLines.h"
+#include "converter/controls/TextLines.h"
 
 QStringList LinesOfText(const QString &text)
 {

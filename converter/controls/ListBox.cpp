@@ -1,5 +1,5 @@
-#include "ListBox.h"
-#include "TextLines.h"
+#include "converter/controls/ListBox.h"
+#include "converter/controls/TextLines.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

@@ -1,5 +1,5 @@
-#include "SafeFile.h"
-#include "FileCalls.h"
+#include "converter/core/SafeFile.h"
+#include "converter/core/FileCalls.h"
 
 #include <QFile>
 #include <QRandomGenerator>
@@ -64,7 +64,6 @@ QString SystemReason(int error)
 [[noreturn]] void Fail(int error) { throw EFileError(SystemReason(error)); }
 
 const QString NotARegularFile = QStringLiteral("Not a regular file");
-const QString OutOfMemory = QStringLiteral("Out of memory");
 
 // Closes the descriptor when it goes, through the calls in force.
 class Descriptor {
@@ -344,7 +343,7 @@ QByteArray ReadRegularFile(const QString &path)
         } closer{fd};
         return ReadOpenFile(fd);
     } catch (const std::bad_alloc &) {
-        throw EFileError(OutOfMemory);
+        throw EFileError(OutOfMemoryMessage());
     }
 }
 
@@ -377,6 +376,6 @@ void ReplaceFile(const QString &path, QByteArrayView bytes)
         if (Replace(folder.get(), target, previous, bytes, true) == Made::NoUnnamedFiles)
             Replace(folder.get(), target, previous, bytes, false);
     } catch (const std::bad_alloc &) {
-        throw EFileError(OutOfMemory);
+        throw EFileError(OutOfMemoryMessage());
     }
 }

@@ -1,4 +1,4 @@
-#include "UpDown.h"
+#include "converter/controls/UpDown.h"
 
 #include <QEvent>
 #include <QKeyEvent>

@@ -1,4 +1,4 @@
-#include "Anchors.h"
+#include "converter/controls/Anchors.h"
 
 #include <QEvent>
 #include <QWidget>

@@ -6,7 +6,7 @@
 #include <functional>
 #include <new>
 
-#include "Errors.h"
+#include "converter/core/Errors.h"
 
 class QWidget;
 
@@ -23,9 +23,6 @@ QString ErrorBoxText(const QString &message);
 
 // The standard error box: the text above, the title as caption, stop icon, OK.
 void ShowException(const QString &message, QWidget *owner = nullptr);
-
-// The class library's message for memory that ran out.
-inline QString OutOfMemoryMessage() { return QStringLiteral("Out of memory"); }
 
 // Runs a command or control event; an error leaving it is shown in the standard error box and
 // the program goes on. Memory that ran out is the class library's error; other errors outside

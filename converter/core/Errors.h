@@ -20,6 +20,9 @@ class EClipboardException : public Exception { using Exception::Exception; };   
 class EFileWriteError : public Exception { using Exception::Exception; };        // a failed save
 class EDuplicateName : public Exception { using Exception::Exception; };         // a rename to a taken name
 
+// The class library's message for memory that ran out.
+inline QString OutOfMemoryMessage() { return QStringLiteral("Out of memory"); }
+
 inline EConvertError NotAFloatError(const QString &text)
 {
     return EConvertError(QStringLiteral("'%1' is not a valid floating point value").arg(text));

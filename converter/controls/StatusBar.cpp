@@ -1,4 +1,4 @@
-#include "StatusBar.h"
+#include "converter/controls/StatusBar.h"
 
 #include <QLabel>
 

@@ -1,4 +1,4 @@
-#include "Design.h"
+#include "converter/controls/Design.h"
 
 void InstallFonts()
 {

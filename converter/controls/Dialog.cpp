@@ -1,5 +1,5 @@
-#include "Dialog.h"
-#include "Design.h"
+#include "converter/controls/Dialog.h"
+#include "converter/controls/Design.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,4 +1,4 @@
-#include "MessageBoxes.h"
+#include "converter/controls/MessageBoxes.h"
 
 #include <QMessageBox>
 

@@ -1,5 +1,5 @@
-#include "NumberText.h"
-#include "Errors.h"
+#include "converter/core/NumberText.h"
+#include "converter/core/Errors.h"
 
 #include <QLocale>
 #include <array>
