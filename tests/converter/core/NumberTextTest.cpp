@@ -17,6 +17,8 @@ struct FormatCase {
     const char *text;
 };
 
+void PrintTo(const FormatCase &c, std::ostream *os) { *os << '"' << c.text << '"'; }
+
 class FormatFloatTest : public testing::TestWithParam<FormatCase> {};
 
 TEST_P(FormatFloatTest, GeneralFormatWithFifteenDigits)

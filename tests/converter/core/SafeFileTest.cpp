@@ -101,6 +101,8 @@ private:
 // unnamed files (the watch refuses O_TMPFILE as such a file system does).
 enum class Made { Unnamed, Named };
 
+void PrintTo(Made made, std::ostream *os) { *os << (made == Made::Unnamed ? "unnamed" : "named from the start"); }
+
 // Makes the new file as given; first runs the step, if any, for every call.
 void Refuse(CallWatch &watch, Made made, std::function<int(const std::string &)> step = {})
 {
