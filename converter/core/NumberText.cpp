@@ -232,6 +232,13 @@ bool MagnitudeBelow(const QString &text, const Scanned &parts, const Decimal &nu
     }
 }
 
+// A stored number takes "." and "," besides the separator in force.
+std::optional<Scanned> ScanStored(const QString &text)
+{
+    const QChar separators[] = {u'.', u',', DecimalSeparator()};
+    return Scan(text, separators, 3);
+}
+
 } // namespace
 
 QChar DecimalSeparator() { return Separator(); }
@@ -323,14 +330,13 @@ std::optional<long double> ReadNumber(const QString &text) { return ReadNumber(t
 
 std::optional<long double> ReadStoredNumber(const QString &text)
 {
-    const QChar separators[] = {u'.', u',', DecimalSeparator()};
-    return Read(text, separators, 3);
+    const auto parts = ScanStored(text);
+    return parts ? ValueOf(text, *parts) : std::nullopt;
 }
 
 double ReadStoredFactor(const QString &text)
 {
-    const QChar separators[] = {u'.', u',', DecimalSeparator()};
-    const auto parts = Scan(text, separators, 3);
+    const auto parts = ScanStored(text);
     const auto value = parts ? ValueOf(text, *parts) : std::nullopt;
     if (!value)
         throw NotAFloatError(text);

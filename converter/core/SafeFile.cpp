@@ -283,16 +283,15 @@ Made Replace(int folder, const QByteArray &target, const struct stat *old, QByte
             else if (errno != EEXIST || attempt == 100)
                 Fail(errno);
         }
-        ::flock(file.File.get(), LOCK_EX);   // marks it as in use for another program's next save
     }
     const int fd = file.File.get();
+    ::flock(fd, LOCK_EX);   // while it has a name, tells another program's next save that it is in use
     TakeOwnerAndMode(fd, old);
     WriteAll(fd, bytes);
     if (calls.Fsync(fd) != 0)
         Fail(errno);
 
     if (unnamed) {
-        ::flock(fd, LOCK_EX);
         const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd);
         for (int attempt = 0; file.Name().isEmpty(); ++attempt) {
             const QByteArray name = TemporaryName(target);
